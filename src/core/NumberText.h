@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/NumberCulture.h"
+
+#include <string>
+#include <string_view>
+
+// Reading typed numbers and writing numbers for the screen, in a culture's
+// separators and independent of the C library's locale.
+namespace NumberText {
+
+// Accepts surrounding white space, one leading sign, digits with group
+// separators between them in the integer part, one decimal separator and an
+// optional exponent (e or E, sign, digits). Anything else fails and leaves
+// value untouched. The result is correctly rounded; a value too large for the
+// type becomes +/-infinity and one too small becomes zero. "NaN" and
+// "Infinity" are not numbers here.
+bool TryParse(std::string_view text, double &value, const NumberCulture &c = NumberCulture::Current());
+bool TryParseSingle(std::string_view text, float &value, const NumberCulture &c = NumberCulture::Current());
+
+// As TryParse, but 0 when the text does not parse.
+double Parse(std::string_view text, const NumberCulture &c = NumberCulture::Current());
+float ParseSingle(std::string_view text, const NumberCulture &c = NumberCulture::Current());
+
+// Custom formats such as "0.##" (at most two decimals), "0.00" (exactly two)
+// and "0.####": the value's 15-significant-digit form rounded half away from
+// zero, never "-0", no group separators. Non-finite values show "∞", "-∞", "NaN".
+std::string Format(double value, std::string_view format, const NumberCulture &c = NumberCulture::Current());
+
+// 15 significant digits without trailing zeros; exponent form ("1E+15",
+// "1E-05") from 1e15 and below 1e-4 in magnitude.
+std::string General(double value, const NumberCulture &c = NumberCulture::Current());
+
+} // namespace NumberText

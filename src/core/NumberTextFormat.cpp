@@ -1,0 +1,169 @@
+#include "core/NumberText.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <optional>
+
+namespace {
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+constexpr int kSignificantDigits = 15;
+
+// The 15 significant digits of a finite, non-zero magnitude:
+// value = d.dddddddddddddd x 10^exponent.
+struct SignificantDigits {
+    std::string digits;
+    int exponent = 0;
+};
+
+SignificantDigits significantDigits(double magnitude)
+{
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
+                                      std::chars_format::scientific, kSignificantDigits - 1);
+    const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
+    const std::size_t e = text.find('e');
+
+    SignificantDigits out;
+    for (char ch : text.substr(0, e)) {
+        if (isDigit(ch))
+            out.digits.push_back(ch);
+    }
+    out.exponent = std::atoi(std::string(text.substr(e + 1)).c_str());
+    return out;
+}
+
+std::optional<std::string> nonFiniteText(double value)
+{
+    if (std::isnan(value))
+        return std::string("NaN");
+    if (std::isinf(value))
+        return std::string(value > 0 ? "∞" : "-∞");
+    return std::nullopt;
+}
+
+struct CustomFormat {
+    int maxDecimals = 0;
+    int minDecimals = 0;
+};
+
+// Reads the decimals of a pattern like "0.0#": '0' always shown, '#' only when not zero.
+CustomFormat readFormat(std::string_view format)
+{
+    CustomFormat out;
+    const std::size_t point = format.find('.');
+    if (point == std::string_view::npos)
+        return out;
+    for (char ch : format.substr(point + 1)) {
+        if (ch != '0' && ch != '#')
+            break;
+        ++out.maxDecimals;
+        if (ch == '0')
+            out.minDecimals = out.maxDecimals;
+    }
+    return out;
+}
+
+// Rounds the decimal digits "<integer><fraction>" half away from zero so that
+// `decimals` fraction digits remain. Returns the new integer digit count.
+std::size_t roundDigits(std::string &digits, std::size_t integerDigits, int decimals)
+{
+    const std::size_t cut = integerDigits + static_cast<std::size_t>(decimals);
+    if (digits.size() <= cut) {
+        digits.append(cut - digits.size(), '0');
+        return integerDigits;
+    }
+    const bool roundUp = digits[cut] >= '5';
+    digits.resize(cut);
+    if (!roundUp)
+        return integerDigits;
+    for (std::size_t i = cut; i-- > 0;) {
+        if (digits[i] != '9') {
+            ++digits[i];
+            return integerDigits;
+        }
+        digits[i] = '0';
+    }
+    digits.insert(digits.begin(), '1');
+    return integerDigits + 1;
+}
+
+} // namespace
+
+namespace NumberText {
+
+std::string Format(double value, std::string_view format, const NumberCulture &c)
+{
+    if (auto text = nonFiniteText(value))
+        return *text;
+
+    const CustomFormat pattern = readFormat(format);
+    std::string digits = "0";
+    std::size_t integerDigits = 1;
+    if (value != 0) {
+        const SignificantDigits significant = significantDigits(std::fabs(value));
+        if (significant.exponent >= 0) {
+            digits = significant.digits;
+            integerDigits = static_cast<std::size_t>(significant.exponent) + 1;
+            if (digits.size() < integerDigits)
+                digits.append(integerDigits - digits.size(), '0');
+        } else {
+            digits = std::string(static_cast<std::size_t>(-significant.exponent), '0') + significant.digits;
+        }
+    }
+    integerDigits = roundDigits(digits, integerDigits, pattern.maxDecimals);
+
+    std::string integerPart = digits.substr(0, integerDigits);
+    std::string fraction = digits.substr(integerDigits);
+    integerPart.erase(0, std::min(integerPart.find_first_not_of('0'), integerPart.size() - 1));
+    while (fraction.size() > static_cast<std::size_t>(pattern.minDecimals) && fraction.back() == '0')
+        fraction.pop_back();
+
+    const bool allZero = digits.find_first_not_of('0') == std::string::npos;
+    std::string text = (value < 0 && !allZero) ? "-" : "";
+    text += integerPart;
+    if (!fraction.empty())
+        text += c.decimalSeparator + fraction;
+    return text;
+}
+
+std::string General(double value, const NumberCulture &c)
+{
+    if (auto text = nonFiniteText(value))
+        return *text;
+    if (value == 0)
+        return "0";
+
+    SignificantDigits significant = significantDigits(std::fabs(value));
+    std::string &digits = significant.digits;
+    digits.erase(digits.find_last_not_of('0') + 1);
+    const int exponent = significant.exponent;
+
+    std::string text = value < 0 ? "-" : "";
+    if (exponent >= kSignificantDigits || exponent < -4) {
+        text += digits.substr(0, 1);
+        if (digits.size() > 1)
+            text += c.decimalSeparator + digits.substr(1);
+        const std::string exponentDigits = std::to_string(std::abs(exponent));
+        text += exponent < 0 ? "E-" : "E+";
+        text += std::string(exponentDigits.size() < 2 ? 1 : 0, '0') + exponentDigits;
+    } else if (exponent >= 0) {
+        const std::size_t integerDigits = static_cast<std::size_t>(exponent) + 1;
+        if (digits.size() < integerDigits)
+            digits.append(integerDigits - digits.size(), '0');
+        text += digits.substr(0, integerDigits);
+        if (digits.size() > integerDigits)
+            text += c.decimalSeparator + digits.substr(integerDigits);
+    } else {
+        text += "0" + c.decimalSeparator + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+    }
+    return text;
+}
+
+} // namespace NumberText

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/CostEntityType.h"
+#include "core/CostValuteEnum.h"
+#include "core/WeightValute.h"
+
+#include <memory>
+#include <vector>
+
+class UserConfig;
+
+using CostEntityList = std::vector<CostEntityType>;
+
+// The configuration cache every screen and record constructor reads.
+// Filled once at start-up; each setter stores the value and saves the whole row.
+class UserConfigManager {
+public:
+    static ::WeightValute WeightValute();
+    static ::CostValuteEnum CostValute();
+    static double DefaultCostPerHour();
+    // Absent (null) before the start-up load.
+    static std::shared_ptr<CostEntityList> DefaultCostFactsheet();
+
+    static void SetConfig(const UserConfig &stats);
+    static UserConfig GetConfiqStats();
+
+    static void SetWeightValute(::WeightValute weightValute);
+    static void SetCostValute(::CostValuteEnum costValute);
+    static void SetCostPerHourValute(double value);
+    static void SetDefaultCostFacheet(std::shared_ptr<CostEntityList> list);
+
+    // Back to the state before the start-up load (a fresh launch).
+    static void Reset();
+};

@@ -1,0 +1,108 @@
+#include "platform/AppHost.h"
+
+#include "platform/Clock.h"
+#include "platform/Platform.h"
+#include "platform/Scene.h"
+#include "platform/StaticResets.h"
+
+#include <QCoreApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickStyle>
+#include <QQuickWindow>
+
+// Generated with the QML module; calling it keeps the module's type
+// registrations in the link of every program that uses the library.
+void qml_register_types_Candle();
+
+namespace platform {
+
+AppHost::AppHost(Options options)
+    : m_options(std::move(options))
+{
+}
+
+AppHost::~AppHost()
+{
+    quit();
+}
+
+QUrl AppHost::defaultSceneUrl()
+{
+    return QUrl(QStringLiteral("qrc:/qt/qml/Candle/src/scene/Main.qml"));
+}
+
+bool AppHost::launch(QString *error)
+{
+    quit();
+    StaticResets::resetAll();
+
+    Platform::Services services;
+    services.clock = m_options.clock;
+    services.clockMode = m_options.clockMode;
+    services.preferences = m_options.preferences;
+    services.urlOpener = m_options.urlOpener;
+    services.reachability = m_options.reachability;
+    services.dataFolder = m_options.dataFolder;
+    services.locale = m_options.locale;
+    QLocale::setDefault(m_options.locale);
+    m_platform = std::make_unique<Platform>(std::move(services));
+
+    static const bool styled = [] {
+        qml_register_types_Candle();
+        QQuickStyle::setStyle(QStringLiteral("Material"));
+        return true;
+    }();
+    Q_UNUSED(styled);
+
+    m_engine = std::make_unique<QQmlApplicationEngine>();
+    m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+    QStringList warnings;
+    QObject::connect(m_engine.get(), &QQmlEngine::warnings, m_engine.get(), [&warnings](const QList<QQmlError> &list) {
+        for (const QQmlError &e : list)
+            warnings.append(e.toString());
+    });
+    m_engine->load(m_options.sceneUrl);
+    const QList<QObject *> roots = m_engine->rootObjects();
+    m_window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(roots.first());
+    if (!m_window) {
+        if (error)
+            *error = QStringLiteral("the scene %1 did not load: %2").arg(m_options.sceneUrl.toString(), warnings.join(QLatin1Char('\n')));
+        m_engine.reset();
+        m_platform.reset();
+        return false;
+    }
+    m_window->resize(m_options.windowSize);
+    m_window->show();
+
+    m_scene = std::make_unique<Scene>(*m_engine, *m_window->contentItem(), *m_platform);
+    m_scene->awakeTree(m_window->contentItem());
+
+    Runtime &runtime = m_platform->runtime();
+    if (runtime.mode() == Runtime::Mode::Real)
+        runtime.startRealFrames();
+    else
+        runtime.frame(0);
+    return true;
+}
+
+void AppHost::quit()
+{
+    if (!m_platform)
+        return;
+    StaticResets::quitting();
+    if (m_scene)
+        m_scene->destroyAll();
+    m_platform->runtime().stop();
+    m_scene.reset();
+    m_window = nullptr;
+    m_engine.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    m_platform.reset();
+}
+
+QImage AppHost::screenshot() const
+{
+    return m_window ? m_window->grabWindow() : QImage();
+}
+
+} // namespace platform

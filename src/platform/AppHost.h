@@ -1,0 +1,69 @@
+#pragma once
+
+#include "platform/Runtime.h"
+
+#include <QImage>
+#include <QLocale>
+#include <QSize>
+#include <QString>
+#include <QUrl>
+
+#include <memory>
+
+class QQmlApplicationEngine;
+class QQuickWindow;
+
+namespace platform {
+
+class Clock;
+class Platform;
+class PreferenceStore;
+class Reachability;
+class Scene;
+class UrlOpener;
+
+// One run of the app: builds the platform, loads the scene into its window,
+// wakes its components and drives frames; quit() tears it all down as a real
+// exit would, so a later launch() starts from nothing held in memory.
+class AppHost {
+public:
+    struct Options {
+        QString dataFolder;                 // empty: the standard data folder
+        QLocale locale;                     // number culture
+        Runtime::Mode clockMode = Runtime::Mode::Real;
+        std::shared_ptr<Clock> clock;       // kept across launches by the caller
+        std::shared_ptr<PreferenceStore> preferences;
+        std::shared_ptr<UrlOpener> urlOpener;
+        std::shared_ptr<Reachability> reachability;
+        QUrl sceneUrl = defaultSceneUrl();
+        QSize windowSize{412, 915};
+    };
+
+    explicit AppHost(Options options);
+    ~AppHost();
+    AppHost(const AppHost &) = delete;
+    AppHost &operator=(const AppHost &) = delete;
+
+    static QUrl defaultSceneUrl();
+
+    // Returns false, with the reason in error, when the scene cannot be loaded.
+    bool launch(QString *error = nullptr);
+    void quit();
+    bool isRunning() const { return m_window != nullptr; }
+
+    Platform &platform() const { return *m_platform; }
+    Scene &scene() const { return *m_scene; }
+    QQuickWindow *window() const { return m_window; }
+    QQmlApplicationEngine *engine() const { return m_engine.get(); }
+
+    QImage screenshot() const;
+
+private:
+    Options m_options;
+    std::unique_ptr<Platform> m_platform;
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    std::unique_ptr<Scene> m_scene;
+    QQuickWindow *m_window = nullptr;
+};
+
+} // namespace platform

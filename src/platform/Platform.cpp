@@ -1,0 +1,60 @@
+#include "platform/Platform.h"
+
+#include "core/NumberCulture.h"
+#include "platform/Clock.h"
+#include "platform/PreferenceStore.h"
+#include "platform/Reachability.h"
+#include "platform/Storage.h"
+#include "platform/UrlOpener.h"
+
+namespace platform {
+namespace {
+Platform *g_current = nullptr;
+
+NumberCulture cultureOf(const QLocale &locale)
+{
+    NumberCulture culture;
+    culture.decimalSeparator = locale.decimalPoint().toStdString();
+    culture.groupSeparator = locale.groupSeparator().toStdString();
+    return culture;
+}
+
+Platform::Services withDefaults(Platform::Services s)
+{
+    if (s.dataFolder.isEmpty())
+        s.dataFolder = Storage::defaultDataFolder();
+    Storage::setDataFolder(s.dataFolder);
+    s.dataFolder = Storage::dataFolder();
+    if (!s.clock)
+        s.clock = std::make_shared<RealClock>();
+    if (!s.preferences)
+        s.preferences = std::make_shared<FilePreferenceStore>(
+            s.dataFolder + QLatin1Char('/') + FilePreferenceStore::defaultFileName());
+    if (!s.urlOpener)
+        s.urlOpener = std::make_shared<DesktopUrlOpener>();
+    if (!s.reachability)
+        s.reachability = std::make_shared<NetworkReachability>();
+    return s;
+}
+} // namespace
+
+Platform::Platform(Services services)
+    : m_services(withDefaults(std::move(services)))
+    , m_runtime(m_services.clock, m_services.clockMode)
+{
+    NumberCulture::SetCurrent(cultureOf(m_services.locale));
+    g_current = this;
+}
+
+Platform::~Platform()
+{
+    if (g_current == this)
+        g_current = nullptr;
+}
+
+Platform *Platform::current()
+{
+    return g_current;
+}
+
+} // namespace platform

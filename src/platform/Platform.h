@@ -1,0 +1,55 @@
+#pragma once
+
+#include "platform/PlatformInfo.h"
+#include "platform/Runtime.h"
+
+#include <QLocale>
+#include <QString>
+
+#include <memory>
+
+namespace platform {
+
+class Clock;
+class PreferenceStore;
+class Reachability;
+class UrlOpener;
+
+// Everything the app expects of the platform, for one launch. Made by main.cpp,
+// the test fixture or the scenario runner, and handed to the scene.
+class Platform {
+public:
+    struct Services {
+        std::shared_ptr<Clock> clock;
+        Runtime::Mode clockMode = Runtime::Mode::Real;
+        std::shared_ptr<PreferenceStore> preferences;
+        std::shared_ptr<UrlOpener> urlOpener;
+        std::shared_ptr<Reachability> reachability;
+        RuntimePlatform runtimePlatform = currentRuntimePlatform();
+        QString dataFolder;
+        QLocale locale;
+    };
+
+    explicit Platform(Services services);
+    ~Platform();
+    Platform(const Platform &) = delete;
+    Platform &operator=(const Platform &) = delete;
+
+    // The platform of the launch that is running, or null between launches.
+    static Platform *current();
+
+    Runtime &runtime() { return m_runtime; }
+    Clock &clock() const { return *m_services.clock; }
+    PreferenceStore &preferences() const { return *m_services.preferences; }
+    UrlOpener &urlOpener() const { return *m_services.urlOpener; }
+    Reachability &reachability() const { return *m_services.reachability; }
+    RuntimePlatform runtimePlatform() const { return m_services.runtimePlatform; }
+    QString dataFolder() const { return m_services.dataFolder; }
+    const QLocale &locale() const { return m_services.locale; }
+
+private:
+    Services m_services;
+    Runtime m_runtime;
+};
+
+} // namespace platform

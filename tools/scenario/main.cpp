@@ -1,0 +1,39 @@
+#include "scenario/ScenarioRunner.h"
+
+#include <QGuiApplication>
+#include <QStringList>
+#include <QTextStream>
+
+#include <cstdio>
+
+// scenario-runner [--data-dir DIR] FILE...
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("Meltora"));
+    QCoreApplication::setApplicationName(QStringLiteral("CandleCalcScenario"));
+
+    QStringList args = app.arguments().mid(1);
+    QString dataDir;
+    if (args.size() >= 2 && args.first() == QLatin1String("--data-dir")) {
+        dataDir = args.at(1);
+        args = args.mid(2);
+    }
+    QTextStream out(stdout);
+    if (args.isEmpty()) {
+        out << "usage: scenario [--data-dir DIR] FILE...\n";
+        return 2;
+    }
+    scenario::ScenarioRunner runner(out);
+    scenario::Outcome total;
+    for (const QString &file : args) {
+        const scenario::Outcome outcome = runner.runFile(file, dataDir);
+        total.passed += outcome.passed;
+        total.failed += outcome.failed;
+    }
+    out << total.passed << " passed, " << total.failed << " failed\n";
+    out.flush();
+    return total.failed == 0 ? 0 : 1;
+}
