@@ -1,5 +1,8 @@
 #include "app/MainMenuUI.h"
 
+#include "ads/AdManager.h"
+#include "engagement/PopupsService.h"
+
 MainMenuUI::MainMenuUI(QQuickItem *parent)
     : platform::SceneComponent(parent)
 {
@@ -7,5 +10,86 @@ MainMenuUI::MainMenuUI(QQuickItem *parent)
 
 void MainMenuUI::start()
 {
-    TitleText.setText(QStringLiteral("Candle Calculator"));
+    _adManager = SceneSingleton<AdManager>::SceneInstance();
+    _popupsService = SceneSingleton<PopupsService>::SceneInstance();
+    if (_popupsService)
+        _popupsService->EnteredApp();
+    // The one initialisation of the ad manager in a run, after start-up.
+    if (_adManager)
+        _adManager->Initialize();
+}
+
+void MainMenuUI::ShowMenuPanel()
+{
+    showAd();
+    switchTo(MainMenuPanel::MainMenu);
+}
+
+void MainMenuUI::ShowWeightCalsPanel()
+{
+    showAd();
+    switchTo(MainMenuPanel::WeightCalcs);
+}
+
+void MainMenuUI::ShowCostCalsPanel()
+{
+    showAd();
+    switchTo(MainMenuPanel::CostCalcs);
+}
+
+void MainMenuUI::ShowMixPanel()
+{
+    showAd();
+    switchTo(MainMenuPanel::Mix);
+}
+
+void MainMenuUI::ShowSettingsPanel()
+{
+    switchTo(MainMenuPanel::Settings);
+}
+
+void MainMenuUI::switchTo(MainMenuPanel target)
+{
+    if (_activePanel == target)
+        return;
+    showPanel(_activePanel, false);
+    _activePanel = target;
+    showPanel(target, true);
+    emit activePanelChanged();
+}
+
+// A screen left unset in the scene is skipped rather than crashing the switch.
+void MainMenuUI::showPanel(MainMenuPanel type, bool active)
+{
+    switch (type) {
+    case MainMenuPanel::MainMenu:
+        mainMenuPanel.setActive(active);
+        break;
+    case MainMenuPanel::WeightCalcs:
+        if (weightPanel)
+            weightPanel->SetPanel(active);
+        break;
+    case MainMenuPanel::CostCalcs:
+        if (costPanel && active)
+            costPanel->SetPanel(nullptr);
+        else if (costPanel)
+            costPanel->ClosePanel();
+        break;
+    case MainMenuPanel::Settings:
+        if (settingsPanel)
+            settingsPanel->SetPanel(active);
+        break;
+    case MainMenuPanel::Mix:
+        if (mixPanel && active)
+            mixPanel->SetPanel(nullptr);
+        else if (mixPanel)
+            mixPanel->ClosePanel();
+        break;
+    }
+}
+
+void MainMenuUI::showAd()
+{
+    if (_adManager)
+        _adManager->ShowInterstitialAd();
 }

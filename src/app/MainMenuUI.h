@@ -3,16 +3,68 @@
 #include "platform/SceneComponent.h"
 #include "platform/Widgets.h"
 
-// The main menu: switches between the top-level screens.
+#include "engagement/MeetMePanel.h"
+#include "screens/CostCalculatorPanel.h"
+#include "screens/MixIngredientsPanel.h"
+#include "screens/SettingsUI.h"
+#include "screens/WeightCalculatorPanel.h"
+
+#include <QPointer>
+
+class AdManager;
+class PopupsService;
+
+// The screen switcher: shows one top-level screen at a time.
 class MainMenuUI : public platform::SceneComponent {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QQuickItem *titleText READ get_titleText WRITE set_titleText)
-    CANDLE_WIDGET(Label, TitleText, titleText)
+    Q_PROPERTY(WeightCalculatorPanel *weightPanel MEMBER weightPanel)
+    Q_PROPERTY(CostCalculatorPanel *costPanel MEMBER costPanel)
+    Q_PROPERTY(QQuickItem *mainMenuPanel READ get_mainMenuPanel WRITE set_mainMenuPanel)
+    Q_PROPERTY(SettingsUI *settingsPanel MEMBER settingsPanel)
+    Q_PROPERTY(MixIngredientsPanel *mixPanel MEMBER mixPanel)
+    Q_PROPERTY(MeetMePanel *meetMePanel MEMBER meetMePanel)
+    Q_PROPERTY(int activePanelIndex READ activePanelIndex NOTIFY activePanelChanged)
+    CANDLE_WIDGET(ScreenObject, mainMenuPanel, mainMenuPanel)
 
 public:
+    enum class MainMenuPanel : qint32 {
+        MainMenu = 0,
+        WeightCalcs = 1,
+        CostCalcs = 2,
+        Settings = 3,
+        Mix = 4,
+    };
+
     explicit MainMenuUI(QQuickItem *parent = nullptr);
+
+    WeightCalculatorPanel *weightPanel = nullptr;
+    CostCalculatorPanel *costPanel = nullptr;
+    SettingsUI *settingsPanel = nullptr;
+    MixIngredientsPanel *mixPanel = nullptr;
+    MeetMePanel *meetMePanel = nullptr;
+
+    Q_INVOKABLE void ShowMenuPanel();
+    Q_INVOKABLE void ShowWeightCalsPanel();
+    Q_INVOKABLE void ShowCostCalsPanel();
+    Q_INVOKABLE void ShowMixPanel();
+    Q_INVOKABLE void ShowSettingsPanel();
+
+    MainMenuPanel activePanel() const { return _activePanel; }
+    int activePanelIndex() const { return int(_activePanel); }
+
+signals:
+    void activePanelChanged();
 
 protected:
     void start() override;
+
+private:
+    void switchTo(MainMenuPanel target);
+    void showPanel(MainMenuPanel type, bool active);
+    void showAd();
+
+    QPointer<AdManager> _adManager;
+    QPointer<PopupsService> _popupsService;
+    MainMenuPanel _activePanel = MainMenuPanel::MainMenu;
 };

@@ -3,6 +3,8 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import Candle
 
+// The one scene: every top-level screen, popup and service exists from launch,
+// shown or hidden. Later children draw above earlier ones.
 ApplicationWindow {
     id: window
     width: 412
@@ -16,22 +18,63 @@ ApplicationWindow {
     Material.background: Theme.background
     Material.foreground: Theme.text
 
+    // Services
+    StartScript { objectName: "StartScript" }
+    EventSystem { objectName: "EventSystem" }
+    ObjectPooler { objectName: "ObjectPooler" }
+    AdManager { objectName: "AdManager" }
+    PopupsService { objectName: "PopupsService" }
+    GameUIListener {
+        objectName: "GameUIListener"
+        quickCalcsPanel: quickCalcs
+        rateUsPanel: rateUs
+        goProPanel: goPro
+        supportUsPanel: supportUs
+    }
+
+    // Top-level screens: the menu shows first, the others are hidden
     MainMenuUI {
+        id: mainMenu
         objectName: "MainMenuUI"
         anchors.fill: parent
-        titleText: menuTitle
+        mainMenuPanel: menuScreen
+        weightPanel: weightScreen
+        costPanel: costScreen
+        settingsPanel: settingsScreen
+        mixPanel: mixScreen
+        meetMePanel: meetMe
 
-        Column {
-            anchors.centerIn: parent
-            spacing: 12
-            Label {
-                id: menuTitle
-                objectName: "TitleText"
-                anchors.horizontalCenter: parent.horizontalCenter
-                font.pixelSize: 28
-                font.weight: Font.DemiBold
-                color: Theme.text
+        MainMenuView {
+            id: menuScreen
+            objectName: "mainMenuPanel"
+            anchors.fill: parent
+            menu: mainMenu
+
+            MeetMePanel {
+                id: meetMe
+                objectName: "MeetMePanel"
+                parent: menuScreen.meetMeSlot
+                width: parent ? parent.width : 0
             }
+        }
+    }
+    WeightCalculatorView { id: weightScreen; anchors.fill: parent; menu: mainMenu }
+    CostCalculatorView { id: costScreen; anchors.fill: parent; menu: mainMenu }
+    MixIngredientsView { id: mixScreen; anchors.fill: parent; menu: mainMenu }
+    SettingsView { id: settingsScreen; anchors.fill: parent; menu: mainMenu }
+
+    // Popups and overlays
+    GeneralCalcsView { id: quickCalcs; anchors.fill: parent }
+    RateUsView { id: rateUs; anchors.fill: parent }
+    GoProView { id: goPro; anchors.fill: parent }
+    SupportUsView { id: supportUs; anchors.fill: parent }
+    DebugPanelView { anchors.fill: parent }
+
+    // The hardware back button leaves any screen for the menu.
+    onClosing: (close) => {
+        if (Qt.platform.os === "android" && mainMenu.activePanelIndex !== 0) {
+            close.accepted = false
+            mainMenu.ShowMenuPanel()
         }
     }
 }

@@ -7,5 +7,5 @@ qt_add_qml_module(candle
   VERSION 1.0
   RESOURCE_PREFIX /qt/qml
   NO_PLUGIN
-  QML_FILES src/scene/Main.qml src/scene/Theme.qml ${candle_qml_files}
+  QML_FILES src/scene/Main.qml src/scene/Theme.qml src/scene/ScreenHeader.qml ${candle_qml_files}
 )

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "app/SceneSingleton.h"
+#include "platform/Widgets.h"
+
+// The hidden on-screen log that services write to.
+class DebugPanel : public SceneSingleton<DebugPanel> {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QQuickItem *errorMessage READ get_errorMessage WRITE set_errorMessage)
+    CANDLE_WIDGET(Label, ErrorMessage, errorMessage)
+
+public:
+    explicit DebugPanel(QQuickItem *parent = nullptr);
+
+    void LogError(const QString &errorMessage);
+    Q_INVOKABLE void SetActive();
+    Q_INVOKABLE void ClosePanel();
+    Q_INVOKABLE void ClearText();
+    Q_INVOKABLE void ClearPreferences();
+};

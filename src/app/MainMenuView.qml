@@ -1,0 +1,135 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Candle
+
+// The home screen: the app's name, the four calculators and settings, and the
+// featured-business card.
+Rectangle {
+    id: menuScreen
+    required property MainMenuUI menu
+    property alias meetMeSlot: meetMeSlot
+
+    color: Theme.background
+
+    component MenuEntry: ItemDelegate {
+        id: entry
+        property string caption
+        property string detail
+        property string iconName
+        Accessible.name: caption
+        Layout.fillWidth: true
+        implicitHeight: 92
+        background: Rectangle {
+            radius: Theme.radius
+            color: entry.down ? Theme.surfaceWarm : Theme.surface
+            border.color: Theme.divider
+        }
+        contentItem: RowLayout {
+            spacing: 16
+            Image {
+                source: "qrc:/UiIcons/" + entry.iconName + ".svg"
+                sourceSize: Qt.size(52, 52)
+                Layout.preferredWidth: 52
+                Layout.preferredHeight: 52
+                Layout.leftMargin: 4
+            }
+            ColumnLayout {
+                spacing: 2
+                Layout.fillWidth: true
+                Label {
+                    text: entry.caption
+                    font.pixelSize: 19
+                    font.weight: Font.DemiBold
+                    color: Theme.text
+                    Layout.fillWidth: true
+                }
+                Label {
+                    text: entry.detail
+                    font.pixelSize: 14
+                    color: Theme.textMuted
+                    wrapMode: Text.WordWrap
+                    Layout.fillWidth: true
+                }
+            }
+        }
+    }
+
+    Flickable {
+        anchors.fill: parent
+        contentHeight: column.implicitHeight + 2 * Theme.margin
+        boundsBehavior: Flickable.StopAtBounds
+
+        ColumnLayout {
+            id: column
+            x: Theme.margin
+            y: Theme.margin
+            width: parent.width - 2 * Theme.margin
+            spacing: 12
+
+            RowLayout {
+                spacing: 12
+                Layout.topMargin: 12
+                Layout.bottomMargin: 8
+                Image {
+                    source: "qrc:/Logos/app_logo.svg"
+                    sourceSize: Qt.size(64, 64)
+                    Layout.preferredWidth: 64
+                    Layout.preferredHeight: 64
+                }
+                ColumnLayout {
+                    spacing: 0
+                    Label {
+                        objectName: "TitleText"
+                        text: qsTr("Candle Calculator")
+                        font.pixelSize: 28
+                        font.weight: Font.Bold
+                        color: Theme.text
+                    }
+                    Label {
+                        text: qsTr("Plan, cost and blend your candles")
+                        font.pixelSize: 15
+                        color: Theme.textMuted
+                    }
+                }
+            }
+
+            MenuEntry {
+                objectName: "ShowWeightCalsPanel"
+                caption: qsTr("Wax & oil calculator")
+                detail: qsTr("How much wax and fragrance oil a batch needs")
+                iconName: "menu_weight"
+                onClicked: menuScreen.menu.ShowWeightCalsPanel()
+            }
+            MenuEntry {
+                objectName: "ShowCostCalsPanel"
+                caption: qsTr("Cost calculator")
+                detail: qsTr("What one finished candle costs")
+                iconName: "menu_cost"
+                onClicked: menuScreen.menu.ShowCostCalsPanel()
+            }
+            MenuEntry {
+                objectName: "ShowMixPanel"
+                caption: qsTr("Blend calculator")
+                detail: qsTr("The price of a blend of oils or waxes")
+                iconName: "menu_mix"
+                onClicked: menuScreen.menu.ShowMixPanel()
+            }
+            MenuEntry {
+                objectName: "ShowSettingsPanel"
+                caption: qsTr("Settings")
+                detail: qsTr("Units, currency, labour rate and default items")
+                iconName: "menu_settings"
+                onClicked: menuScreen.menu.ShowSettingsPanel()
+            }
+
+            Item {
+                id: meetMeSlot
+                objectName: "MeetMeSlot"
+                Layout.fillWidth: true
+                Layout.preferredHeight: childrenRect.height
+                Layout.topMargin: 8
+            }
+        }
+    }
+}

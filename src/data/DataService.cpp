@@ -1,0 +1,142 @@
+#include "data/DataService.h"
+
+#include "data/DatabaseFile.h"
+#include "platform/Log.h"
+#include "platform/Storage.h"
+#include "platform/orm/RecordMapper.h"
+#include "platform/orm/SqlError.h"
+#include "platform/orm/Statement.h"
+#include "platform/orm/Transaction.h"
+
+#include <QFileInfo>
+
+#include <sqlite3.h>
+
+using platform::orm::SqlError;
+
+namespace {
+
+// Only this app opens the file; a short wait covers a connection still closing.
+constexpr int kBusyTimeoutMs = 500;
+
+QString textOf(const std::exception &e)
+{
+    return QString::fromUtf8(e.what());
+}
+
+} // namespace
+
+DataService::DataService(const QString &DatabaseName)
+    : _path(QStringLiteral("%1/%2").arg(platform::Storage::dataFolder(), DatabaseName))
+{
+    const QFileInfo file(_path);
+    if (!file.exists()) {
+        platform::devLog(QStringLiteral("Database not in Persistent path"));
+        if (!DatabaseFile::CopyPackaged(DatabaseName, _path, &_problem)) {
+            _openState = FileState::Unavailable;
+            return;
+        }
+        platform::devLog(QStringLiteral("Database written"));
+    } else if (!file.isFile()) {
+        _problem = QStringLiteral("%1 is not a file").arg(_path);
+        _openState = FileState::Damaged;
+        return;
+    }
+
+    try {
+        _connection.emplace(_path.toStdString(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+        _connection->setBusyTimeout(kBusyTimeoutMs);
+    } catch (const SqlError &e) {
+        _problem = textOf(e);
+        const bool unreadable = e.code() == SQLITE_CANTOPEN || e.isDamagedFile();
+        _openState = unreadable ? FileState::Damaged : FileState::Unavailable;
+    }
+}
+
+DataService::FileState DataService::CheckFile()
+{
+    if (!_connection)
+        return _openState;
+    _problem.clear();
+    try {
+        platform::orm::Statement check(*_connection, "PRAGMA quick_check");
+        const std::string verdict = check.step() ? check.columnText(0) : std::string();
+        if (verdict == "ok")
+            return FileState::Sound;
+        _problem = QStringLiteral("damaged: %1").arg(QString::fromStdString(verdict).simplified());
+        return FileState::Damaged;
+    } catch (const SqlError &e) {
+        _problem = textOf(e);
+        return e.isDamagedFile() ? FileState::Damaged : FileState::Unavailable;
+    }
+}
+
+bool DataService::CheckDB()
+{
+    if (!_connection)
+        return false;
+    _problem.clear();
+    try {
+        if (!platform::orm::tableColumns(*_connection, UserConfig::table().name).empty())
+            return true;
+        applyJournalSettings();
+        // Table and row arrive together or not at all.
+        platform::orm::Transaction transaction(*_connection);
+        platform::orm::createTable<UserConfig>(*_connection);
+        platform::orm::insert(*_connection, UserConfig());
+        transaction.commit();
+        return true;
+    } catch (const std::exception &e) {
+        _problem = textOf(e);
+        return false;
+    }
+}
+
+UserConfig DataService::GetUserConfig()
+{
+    if (!_connection)
+        return UserConfig();
+    _problem.clear();
+    try {
+        const std::optional<UserConfig> row =
+            platform::orm::selectFirst<UserConfig>(*_connection, {"Id", std::int64_t{0}});
+        return row.value_or(UserConfig());
+    } catch (const std::exception &e) {
+        _problem = textOf(e);
+        return UserConfig();
+    }
+}
+
+bool DataService::UpdateUserConfig(const UserConfig &stats)
+{
+    if (!_connection)
+        return false;
+    _problem.clear();
+    try {
+        applyJournalSettings();
+        platform::orm::Transaction transaction(*_connection);
+        try {
+            if (platform::orm::update(*_connection, stats) == 0)
+                platform::orm::insert(*_connection, stats);
+        } catch (const SqlError &e) {
+            // A damaged file is never rebuilt, and after an I/O fault SQLite may
+            // have ended the transaction: only a table of the wrong shape is.
+            if (e.isDamagedFile() || !_connection->inTransaction())
+                throw;
+            platform::orm::dropTable(*_connection, UserConfig::table().name);
+            platform::orm::createTable<UserConfig>(*_connection);
+            platform::orm::insert(*_connection, stats);
+        }
+        transaction.commit();
+        return true;
+    } catch (const std::exception &e) {
+        _problem = textOf(e);
+        return false;
+    }
+}
+
+void DataService::applyJournalSettings()
+{
+    // Decided by bench/settings_save: the row must be on disk when a save returns.
+    _connection->execute("PRAGMA journal_mode = TRUNCATE; PRAGMA synchronous = FULL");
+}

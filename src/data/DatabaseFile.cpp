@@ -1,0 +1,59 @@
+#include "data/DatabaseFile.h"
+
+#include "platform/Storage.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QSaveFile>
+
+namespace DatabaseFile {
+namespace {
+
+// A stale journal or WAL left beside a new file would be replayed into it.
+const char *const kCompanionSuffixes[] = {"-journal", "-wal", "-shm"};
+
+QString freeAsideName(const QString &path)
+{
+    const QString stamp = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
+    const QString base = QStringLiteral("%1.unreadable-%2").arg(path, stamp);
+    QString candidate = base;
+    for (int n = 2; QFile::exists(candidate); ++n)
+        candidate = QStringLiteral("%1-%2").arg(base).arg(n);
+    return candidate;
+}
+
+} // namespace
+
+bool CopyPackaged(const QString &name, const QString &path, QString *error)
+{
+    const std::optional<QByteArray> bytes = platform::Storage::readPackaged(name);
+    if (!bytes) {
+        *error = QStringLiteral("the app package holds no %1").arg(name);
+        return false;
+    }
+    // QSaveFile writes beside the target and renames on commit, so a failed
+    // write never leaves a partial file where the database is looked for.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(*bytes) != bytes->size() || !file.commit()) {
+        *error = QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
+        return false;
+    }
+    return true;
+}
+
+QString MoveAside(const QString &path, QString *error)
+{
+    const QString aside = freeAsideName(path);
+    if (!QFile::rename(path, aside)) {
+        *error = QStringLiteral("cannot rename %1 to %2").arg(path, aside);
+        return {};
+    }
+    for (const char *suffix : kCompanionSuffixes) {
+        const QString companion = path + QLatin1String(suffix);
+        if (QFile::exists(companion))
+            QFile::rename(companion, aside + QLatin1String(suffix));
+    }
+    return aside;
+}
+
+} // namespace DatabaseFile

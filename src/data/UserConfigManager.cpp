@@ -1,0 +1,116 @@
+#include "data/UserConfigManager.h"
+
+#include "data/CostEntityNames.h"
+#include "data/DataManager.h"
+#include "data/UserConfig.h"
+#include "platform/StaticResets.h"
+
+#include <utility>
+
+namespace {
+
+struct Cache {
+    ::WeightValute weightValute = ::WeightValute::Gram;
+    ::CostValuteEnum costValute = ::CostValuteEnum::Euro;
+    double defaultCostPerHour = 0;
+    std::shared_ptr<CostEntityList> defaultCostFactsheet;
+};
+
+Cache &cache()
+{
+    static Cache state;
+    return state;
+}
+
+// A relaunch in the same process starts from the state before the load.
+[[maybe_unused]] const bool registeredReset = [] {
+    platform::StaticResets::onReset(&UserConfigManager::Reset);
+    return true;
+}();
+
+void save()
+{
+    DataManager::UpdateConfig(UserConfigManager::GetConfiqStats());
+}
+
+} // namespace
+
+::WeightValute UserConfigManager::WeightValute()
+{
+    return cache().weightValute;
+}
+
+::CostValuteEnum UserConfigManager::CostValute()
+{
+    return cache().costValute;
+}
+
+double UserConfigManager::DefaultCostPerHour()
+{
+    return cache().defaultCostPerHour;
+}
+
+std::shared_ptr<CostEntityList> UserConfigManager::DefaultCostFactsheet()
+{
+    return cache().defaultCostFactsheet;
+}
+
+void UserConfigManager::SetConfig(const UserConfig &stats)
+{
+    Cache &c = cache();
+    c.weightValute = stats.WeightValute;
+    c.defaultCostPerHour = stats.DefaultCostPerHour;
+    c.costValute = stats.CostValute;
+    c.defaultCostFactsheet = std::make_shared<CostEntityList>(stats.DefaultCostItemsToString());
+}
+
+UserConfig UserConfigManager::GetConfiqStats()
+{
+    const Cache &c = cache();
+    std::string text;
+    if (c.defaultCostFactsheet) {
+        for (CostEntityType kind : *c.defaultCostFactsheet) {
+            const std::string_view name = CostEntityNames::ToName(kind);
+            // A value that names no kind would be skipped on reading anyway.
+            if (!name.empty()) {
+                text += name;
+                text += ',';
+            }
+        }
+    }
+    UserConfig stats;
+    stats.WeightValute = c.weightValute;
+    stats.CostValute = c.costValute;
+    stats.DefaultCostPerHour = c.defaultCostPerHour;
+    stats.DefaultCostFactsheet = text;
+    return stats;
+}
+
+void UserConfigManager::SetWeightValute(::WeightValute weightValute)
+{
+    cache().weightValute = weightValute;
+    save();
+}
+
+void UserConfigManager::SetCostValute(::CostValuteEnum costValute)
+{
+    cache().costValute = costValute;
+    save();
+}
+
+void UserConfigManager::SetCostPerHourValute(double value)
+{
+    cache().defaultCostPerHour = value;
+    save();
+}
+
+void UserConfigManager::SetDefaultCostFacheet(std::shared_ptr<CostEntityList> list)
+{
+    cache().defaultCostFactsheet = std::move(list);
+    save();
+}
+
+void UserConfigManager::Reset()
+{
+    cache() = Cache();
+}

@@ -1,0 +1,6 @@
+#include "engagement/MeetMePanel.h"
+
+MeetMePanel::MeetMePanel(QQuickItem *parent)
+    : platform::SceneComponent(parent)
+{
+}

@@ -1,0 +1,85 @@
+#include "platform/orm/Connection.h"
+
+#include "platform/orm/SqlError.h"
+
+#include <sqlite3.h>
+
+#include <utility>
+
+namespace platform::orm {
+
+Connection::Connection(const std::string &path, int flags)
+{
+    const int rc = sqlite3_open_v2(path.c_str(), &m_db, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        // SQLite hands back a handle even when opening fails; it carries the message.
+        const std::string message = m_db ? sqlite3_errmsg(m_db) : sqlite3_errstr(rc);
+        close();
+        throw SqlError("cannot open " + path + ": " + message, rc);
+    }
+    sqlite3_extended_result_codes(m_db, 1);
+}
+
+Connection::~Connection()
+{
+    close();
+}
+
+Connection::Connection(Connection &&other) noexcept
+    : m_db(std::exchange(other.m_db, nullptr))
+{
+}
+
+Connection &Connection::operator=(Connection &&other) noexcept
+{
+    if (this != &other) {
+        close();
+        m_db = std::exchange(other.m_db, nullptr);
+    }
+    return *this;
+}
+
+void Connection::close() noexcept
+{
+    // Every Statement is scoped inside a call, so none is left open here.
+    if (m_db)
+        sqlite3_close_v2(m_db);
+    m_db = nullptr;
+}
+
+void Connection::execute(std::string_view sql)
+{
+    const std::string text(sql);
+    char *message = nullptr;
+    const int rc = sqlite3_exec(m_db, text.c_str(), nullptr, nullptr, &message);
+    if (rc != SQLITE_OK) {
+        const std::string detail = message ? message : sqlite3_errstr(rc);
+        sqlite3_free(message);
+        throw SqlError(detail + " (in: " + text + ")", sqlite3_extended_errcode(m_db));
+    }
+}
+
+int Connection::changes() const
+{
+    return sqlite3_changes(m_db);
+}
+
+bool Connection::inTransaction() const
+{
+    return sqlite3_get_autocommit(m_db) == 0;
+}
+
+void Connection::setBusyTimeout(int milliseconds)
+{
+    sqlite3_busy_timeout(m_db, milliseconds);
+}
+
+void Connection::fail(int rc, std::string_view context) const
+{
+    std::string message = sqlite3_errmsg(m_db);
+    if (!context.empty())
+        message += " (in: " + std::string(context) + ")";
+    throw SqlError(message, rc);
+}
+
+} // namespace platform::orm

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+struct sqlite3;
+
+namespace platform::orm {
+
+// An open SQLite connection, closed when the object goes away.
+class Connection {
+public:
+    // Opens path with SQLite open flags (for example SQLITE_OPEN_READWRITE |
+    // SQLITE_OPEN_CREATE). Throws SqlError when the file cannot be opened.
+    Connection(const std::string &path, int flags);
+    ~Connection();
+    Connection(Connection &&other) noexcept;
+    Connection &operator=(Connection &&other) noexcept;
+    Connection(const Connection &) = delete;
+    Connection &operator=(const Connection &) = delete;
+
+    // Runs one or more statements without parameters (pragmas, BEGIN, COMMIT).
+    void execute(std::string_view sql);
+    // Rows changed by the last INSERT, UPDATE or DELETE.
+    int changes() const;
+
+    // Whether a transaction is open (SQLite may end one by itself after an I/O error).
+    bool inTransaction() const;
+    void setBusyTimeout(int milliseconds);
+
+    sqlite3 *handle() const { return m_db; }
+    // Throws SqlError with the connection's message for result code rc.
+    [[noreturn]] void fail(int rc, std::string_view context) const;
+
+private:
+    void close() noexcept;
+
+    sqlite3 *m_db = nullptr;
+};
+
+} // namespace platform::orm

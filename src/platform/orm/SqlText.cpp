@@ -1,0 +1,103 @@
+#include "platform/orm/SqlText.h"
+
+#include <stdexcept>
+
+namespace platform::orm {
+
+std::string_view declaredTypeName(ColumnType type)
+{
+    switch (type) {
+    case ColumnType::Integer:
+        return "integer";
+    case ColumnType::Varchar:
+        return "varchar";
+    case ColumnType::Float:
+        return "float";
+    }
+    return "integer";
+}
+
+namespace sql {
+namespace {
+
+std::string columnList(const TableShape &table)
+{
+    std::string text;
+    for (const ColumnShape &column : table.columns) {
+        if (!text.empty())
+            text += ", ";
+        text += quoteIdentifier(column.name);
+    }
+    return text;
+}
+
+} // namespace
+
+std::string quoteIdentifier(std::string_view name)
+{
+    std::string quoted = "\"";
+    for (char c : name) {
+        if (c == '"')
+            quoted += '"';
+        quoted += c;
+    }
+    quoted += '"';
+    return quoted;
+}
+
+std::string createTable(const TableShape &table)
+{
+    std::string text = "CREATE TABLE IF NOT EXISTS " + quoteIdentifier(table.name) + " (";
+    bool first = true;
+    for (const ColumnShape &column : table.columns) {
+        if (!first)
+            text += ", ";
+        first = false;
+        text += quoteIdentifier(column.name);
+        text += ' ';
+        text += declaredTypeName(column.type);
+        if (column.primaryKey)
+            text += " PRIMARY KEY NOT NULL";
+    }
+    return text + ")";
+}
+
+std::string dropTable(std::string_view table)
+{
+    return "DROP TABLE IF EXISTS " + quoteIdentifier(table);
+}
+
+std::string insert(const TableShape &table)
+{
+    std::string parameters;
+    for (std::size_t i = 0; i < table.columns.size(); ++i)
+        parameters += i == 0 ? "?" : ", ?";
+    return "INSERT INTO " + quoteIdentifier(table.name) + " (" + columnList(table) + ") VALUES ("
+        + parameters + ")";
+}
+
+std::string updateByPrimaryKey(const TableShape &table)
+{
+    std::string assignments;
+    std::string keys;
+    for (const ColumnShape &column : table.columns) {
+        std::string &target = column.primaryKey ? keys : assignments;
+        if (!target.empty())
+            target += column.primaryKey ? " AND " : ", ";
+        target += quoteIdentifier(column.name) + " = ?";
+    }
+    if (keys.empty())
+        throw std::logic_error("table " + std::string(table.name) + " has no primary key");
+    if (assignments.empty())
+        throw std::logic_error("table " + std::string(table.name) + " has only key columns");
+    return "UPDATE " + quoteIdentifier(table.name) + " SET " + assignments + " WHERE " + keys;
+}
+
+std::string selectFirstWhere(const TableShape &table, std::string_view column)
+{
+    return "SELECT " + columnList(table) + " FROM " + quoteIdentifier(table.name) + " WHERE "
+        + quoteIdentifier(column) + " = ? LIMIT 1";
+}
+
+} // namespace sql
+} // namespace platform::orm

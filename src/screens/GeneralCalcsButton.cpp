@@ -1,0 +1,15 @@
+#include "screens/GeneralCalcsButton.h"
+
+#include "app/EventSystem.h"
+
+GeneralCalcsButton::GeneralCalcsButton(QQuickItem *parent)
+    : platform::SceneComponent(parent)
+{
+}
+
+void GeneralCalcsButton::ShowGeneralCalcs()
+{
+    GameUIEvent event = uiEvent.NewEvent(true, GameUI::QuickCalcs);
+    if (Events::EventSystem *bus = Events::EventSystem::Current())
+        bus->FireEvent(event);
+}

@@ -1,0 +1,19 @@
+import QtQuick
+import QtQuick.Controls
+import Candle
+
+// The header button that opens the quick unit converter.
+GeneralCalcsButton {
+    id: component
+    objectName: "GeneralCalcsButton"
+    width: Theme.touchTarget
+    height: Theme.touchTarget
+
+    ToolButton {
+        anchors.fill: parent
+        Accessible.name: qsTr("Unit converter")
+        icon.source: "qrc:/UiIcons/converter.svg"
+        icon.color: "white"
+        onClicked: component.ShowGeneralCalcs()
+    }
+}

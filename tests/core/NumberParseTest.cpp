@@ -1,0 +1,207 @@
+#include "Cultures.h"
+
+#include "core/NumberText.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace {
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+// The same number typed in a dot-decimal and in a comma-decimal culture.
+struct AcceptedCase {
+    const char *dotText;
+    const char *commaText;
+    double expected;
+};
+
+const AcceptedCase kAccepted[] = {
+    {"0", "0", 0.0},
+    {"12", "12", 12.0},
+    {"1.5", "1,5", 1.5},
+    {"0.1", "0,1", 0.1},
+    {"  -2.25\t", "  -2,25\t", -2.25},
+    {"\n+3\r", "\n+3\r", 3.0},
+    {".5", ",5", 0.5},
+    {"5.", "5,", 5.0},
+    {"000123", "000123", 123.0},
+    {"1,234.5", "1.234,5", 1234.5},
+    {"1,234,567", "1.234.567", 1234567.0},
+    {"12,34", "12.34", 1234.0},   // groups need not be of three
+    {"1e3", "1e3", 1000.0},
+    {"2.5E-3", "2,5E-3", 0.0025},
+    {"-1.5e+2", "-1,5e+2", -150.0},
+    {"0.000000000000000000000000000001", "0,000000000000000000000000000001", 1e-30},
+    {"1.7976931348623157e308", "1,7976931348623157e308", std::numeric_limits<double>::max()},
+    {"4.9e-324", "4,9e-324", std::numeric_limits<double>::denorm_min()},
+    // Correct rounding: halfway between two doubles goes to the even one.
+    {"9007199254740993", "9007199254740993", 9007199254740992.0},
+    {"9007199254740995", "9007199254740995", 9007199254740996.0},
+    // Out of range: overflow to infinity, underflow to zero.
+    {"1e400", "1e400", kInf},
+    {"-1e400", "-1e400", -kInf},
+    {"1e-400", "1e-400", 0.0},
+    {"1e99999999999999999999", "1e99999999999999999999", kInf},
+    {"1e-99999999999999999999", "1e-99999999999999999999", 0.0},
+    {"0e99999", "0e99999", 0.0},
+};
+
+// Texts that are not numbers in the named culture.
+struct RejectedCase {
+    const char *text;
+    bool inDotCulture;
+    bool inCommaCulture;
+};
+
+const RejectedCase kRejected[] = {
+    {"", true, true},
+    {"   ", true, true},
+    {"abc", true, true},
+    {"-", true, true},
+    {"+", true, true},
+    {"--1", true, true},
+    {"+-1", true, true},
+    {"1-", true, true},
+    {"1 2", true, true},
+    {"12abc", true, true},
+    {"0x10", true, true},
+    {"1e", true, true},
+    {"1e+", true, true},
+    {"e5", true, true},
+    {"1e5.5", true, true},
+    {"NaN", true, true},
+    {"Infinity", true, true},
+    {"-Infinity", true, true},
+    {"inf", true, true},
+    {"∞", true, true},
+    {"\u2212" "1", true, true},   // a typographic minus
+    {".", true, false},
+    {",", false, true},
+    {"1.2.3", true, false},
+    {"1,2,3", false, true},
+    {",5", true, false},      // a group separator before any digit
+    {".5", false, true},
+    {"1,", true, false},      // a group separator must be followed by a digit
+    {"1.", false, true},
+    {"1,,5", true, false},
+    {"1..5", false, true},
+    {"1.5,2", true, false},   // no groups after the decimal separator
+    {"1,5.2", false, true},
+    {"1.5e3,0", true, false},
+};
+
+TEST(NumberParse, AcceptsNumbersInBothCultures)
+{
+    for (const AcceptedCase &c : kAccepted) {
+        double dot = -42;
+        double comma = -42;
+        EXPECT_TRUE(NumberText::TryParse(c.dotText, dot, dotCulture())) << c.dotText;
+        EXPECT_TRUE(NumberText::TryParse(c.commaText, comma, commaCulture())) << c.commaText;
+        EXPECT_EQ(dot, c.expected) << c.dotText;
+        EXPECT_EQ(comma, c.expected) << c.commaText;
+        EXPECT_EQ(NumberText::Parse(c.dotText, dotCulture()), c.expected) << c.dotText;
+    }
+}
+
+TEST(NumberParse, RejectsOtherTextAndLeavesTheValue)
+{
+    for (const RejectedCase &c : kRejected) {
+        if (c.inDotCulture) {
+            double value = 7;
+            EXPECT_FALSE(NumberText::TryParse(c.text, value, dotCulture())) << "dot: " << c.text;
+            EXPECT_EQ(value, 7) << "dot: " << c.text;
+            EXPECT_EQ(NumberText::Parse(c.text, dotCulture()), 0.0) << "dot: " << c.text;
+        }
+        if (c.inCommaCulture) {
+            double value = 7;
+            EXPECT_FALSE(NumberText::TryParse(c.text, value, commaCulture())) << "comma: " << c.text;
+            EXPECT_EQ(value, 7) << "comma: " << c.text;
+            EXPECT_EQ(NumberText::Parse(c.text, commaCulture()), 0.0) << "comma: " << c.text;
+        }
+    }
+}
+
+TEST(NumberParse, TheOtherCulturesDecimalSeparatorIsAGroupSeparator)
+{
+    EXPECT_EQ(NumberText::Parse("1,5", dotCulture()), 15.0);
+    EXPECT_EQ(NumberText::Parse("1.5", commaCulture()), 15.0);
+}
+
+TEST(NumberParse, NegativeZeroKeepsItsSign)
+{
+    const double value = NumberText::Parse("-0", dotCulture());
+    EXPECT_EQ(value, 0.0);
+    EXPECT_TRUE(std::signbit(value));
+}
+
+TEST(NumberParse, NoBreakSpaceGroupsAlsoAcceptAPlainSpace)
+{
+    for (const char *group : {"\u00A0", "\u202F"}) {
+        const NumberCulture culture{",", group};
+        EXPECT_EQ(NumberText::Parse(std::string("1") + group + "234,5", culture), 1234.5);
+        EXPECT_EQ(NumberText::Parse("1 234,5", culture), 1234.5);
+        EXPECT_EQ(NumberText::Parse(" 1 234 ", culture), 1234.0);
+        EXPECT_EQ(NumberText::Parse("1  234", culture), 0.0);
+    }
+    // A culture that does not group with spaces keeps rejecting them.
+    EXPECT_EQ(NumberText::Parse("1 234", commaCulture()), 0.0);
+}
+
+TEST(NumberParse, MultiCharacterSeparators)
+{
+    const NumberCulture culture{"<>", "''"};
+    EXPECT_EQ(NumberText::Parse("1''234<>5", culture), 1234.5);
+    EXPECT_EQ(NumberText::Parse("1'234<>5", culture), 0.0);
+    EXPECT_EQ(NumberText::Parse("1<5", culture), 0.0);
+}
+
+TEST(NumberParse, DefaultsToTheCurrentCulture)
+{
+    {
+        CurrentCultureScope scope(commaCulture());
+        EXPECT_EQ(NumberText::Parse("2,5"), 2.5);
+        EXPECT_EQ(NumberText::ParseSingle("2,5"), 2.5f);
+    }
+    CurrentCultureScope scope(dotCulture());
+    EXPECT_EQ(NumberText::Parse("2,5"), 25.0);
+    EXPECT_EQ(NumberText::Parse("2.5"), 2.5);
+}
+
+struct SingleCase {
+    const char *text;
+    float expected;
+};
+
+TEST(NumberParse, SinglePrecisionRoundsOnceToFloat)
+{
+    const SingleCase cases[] = {
+        {"0,1", 0.1f},
+        {"-2,75", -2.75f},
+        {"16777217", 16777216.0f},   // ties to even in float, not via double
+        {"3,4028235e38", std::numeric_limits<float>::max()},
+        {"1e39", std::numeric_limits<float>::infinity()},
+        {"-1e39", -std::numeric_limits<float>::infinity()},
+        {"1e-50", 0.0f},
+        {"1.000,5", 1000.5f},
+    };
+    for (const SingleCase &c : cases) {
+        float value = -42;
+        EXPECT_TRUE(NumberText::TryParseSingle(c.text, value, commaCulture())) << c.text;
+        EXPECT_EQ(value, c.expected) << c.text;
+        EXPECT_EQ(NumberText::ParseSingle(c.text, commaCulture()), c.expected) << c.text;
+    }
+    // Just above the midpoint of 1 and the next float; through double it would
+    // first become the midpoint and then round down to 1.
+    EXPECT_EQ(NumberText::ParseSingle("1.000000059604644776258", dotCulture()), std::nextafter(1.0f, 2.0f));
+
+    float untouched = 3;
+    EXPECT_FALSE(NumberText::TryParseSingle("x", untouched, dotCulture()));
+    EXPECT_EQ(untouched, 3.0f);
+    EXPECT_EQ(NumberText::ParseSingle("NaN", dotCulture()), 0.0f);
+}
+
+} // namespace
