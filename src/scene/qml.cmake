@@ -7,5 +7,6 @@ qt_add_qml_module(candle
   VERSION 1.0
   RESOURCE_PREFIX /qt/qml
   NO_PLUGIN
+  OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/qml/Candle
   QML_FILES src/scene/Main.qml src/scene/Theme.qml src/scene/ScreenHeader.qml ${candle_qml_files}
 )

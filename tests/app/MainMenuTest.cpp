@@ -1,0 +1,119 @@
+#include "SceneFixture.h"
+
+#include "ads/AdManager.h"
+#include "app/MainMenuUI.h"
+
+#include <QSignalSpy>
+
+namespace {
+
+using Panel = MainMenuUI::MainMenuPanel;
+
+const char *const TopLevel[] = {"mainMenuPanel", "WeightCalculatorPanel", "CostCalculatorPanel", "SettingsUI",
+                                "MixIngredientsPanel"};
+
+// Records the order in which the top-level screens open and close.
+class MainMenuTest : public SceneFixture {
+protected:
+    void SetUp() override
+    {
+        SceneFixture::SetUp();
+        menu = component<MainMenuUI>();
+        ads = component<AdManager>();
+        ASSERT_TRUE(menu && ads);
+        for (const char *name : TopLevel) {
+            QQuickItem *screen = driver->find(QString::fromLatin1(name));
+            ASSERT_TRUE(screen) << name;
+            QObject::connect(screen, &QQuickItem::visibleChanged, screen, [this, screen, name] {
+                events.push_back(std::string(screen->isVisible() ? "open " : "close ") + name);
+            });
+        }
+        requests = std::make_unique<QSignalSpy>(ads, &AdManager::interstitialRequested);
+    }
+
+    void expectOnlyShowing(const char *expected)
+    {
+        for (const char *name : TopLevel)
+            EXPECT_EQ(visible(QString::fromLatin1(name)), qstrcmp(name, expected) == 0) << name;
+    }
+
+    MainMenuUI *menu = nullptr;
+    AdManager *ads = nullptr;
+    std::vector<std::string> events;
+    std::unique_ptr<QSignalSpy> requests;
+};
+
+TEST_F(MainMenuTest, StartsOnTheMenuWithEveryOtherScreenHidden)
+{
+    EXPECT_EQ(menu->activePanel(), Panel::MainMenu);
+    expectOnlyShowing("mainMenuPanel");
+}
+
+TEST_F(MainMenuTest, EachSwitchAsksForOneInterstitialAndClosesBeforeOpening)
+{
+    struct Step {
+        const char *control;
+        const char *showing;
+        int requests;
+        std::vector<std::string> events;
+    };
+    const Step steps[] = {
+        {"mainMenuPanel/ShowWeightCalsPanel", "WeightCalculatorPanel", 1,
+         {"close mainMenuPanel", "open WeightCalculatorPanel"}},
+        // settings never asks for an ad
+        {"WeightCalculatorPanel/ShowMenuPanel", "mainMenuPanel", 1,
+         {"close WeightCalculatorPanel", "open mainMenuPanel"}},
+        {"mainMenuPanel/ShowSettingsPanel", "SettingsUI", 0, {"close mainMenuPanel", "open SettingsUI"}},
+        // leaving settings does
+        {"SettingsUI/ShowMenuPanel", "mainMenuPanel", 1, {"close SettingsUI", "open mainMenuPanel"}},
+        {"mainMenuPanel/ShowCostCalsPanel", "CostCalculatorPanel", 1,
+         {"close mainMenuPanel", "open CostCalculatorPanel"}},
+    };
+    for (const Step &step : steps) {
+        events.clear();
+        requests->clear();
+        tap(QString::fromLatin1(step.control));
+        EXPECT_EQ(requests->count(), step.requests) << step.control;
+        EXPECT_EQ(events, step.events) << step.control;
+        expectOnlyShowing(step.showing);
+    }
+}
+
+TEST_F(MainMenuTest, CostToMixClosesTheCostScreenFirst)
+{
+    menu->ShowCostCalsPanel();
+    events.clear();
+    menu->ShowMixPanel();
+    EXPECT_EQ(events, (std::vector<std::string>{"close CostCalculatorPanel", "open MixIngredientsPanel"}));
+    EXPECT_EQ(menu->activePanel(), Panel::Mix);
+}
+
+TEST_F(MainMenuTest, ChoosingTheShowingScreenAsksForAnAdAndChangesNothing)
+{
+    menu->ShowWeightCalsPanel();
+    events.clear();
+    requests->clear();
+    menu->ShowWeightCalsPanel();
+    EXPECT_EQ(requests->count(), 1);
+    EXPECT_TRUE(events.empty());
+    menu->ShowSettingsPanel();
+    events.clear();
+    requests->clear();
+    menu->ShowSettingsPanel();
+    EXPECT_EQ(requests->count(), 0);
+    EXPECT_TRUE(events.empty());
+}
+
+TEST_F(MainMenuTest, WithoutAnAdManagerEverySwitchStillChangesScreens)
+{
+    platform::destroyComponent(ads);
+    driver->settle();
+    menu->ShowWeightCalsPanel();
+    expectOnlyShowing("WeightCalculatorPanel");
+    menu->ShowMixPanel();
+    expectOnlyShowing("MixIngredientsPanel");
+    menu->ShowMenuPanel();
+    expectOnlyShowing("mainMenuPanel");
+}
+
+} // namespace

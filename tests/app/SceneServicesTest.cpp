@@ -1,0 +1,188 @@
+#include "SceneFixture.h"
+
+#include "app/DebugPanel.h"
+#include "app/EventSystem.h"
+#include "app/GameUIEvent.h"
+#include "app/ObjectPooler.h"
+#include "app/SceneSingleton.h"
+#include "engagement/PopupsService.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+
+// A one-instance service that the scene does not hold.
+class ProbeService : public SceneSingleton<ProbeService> {
+    Q_OBJECT
+public:
+    explicit ProbeService(QQuickItem *parent = nullptr) : SceneSingleton<ProbeService>(parent) {}
+};
+
+namespace {
+
+using SceneServices = SceneFixture;
+
+TEST_F(SceneServices, SingletonIsFoundOnAnInactiveObject)
+{
+    DebugPanel *inScene = component<DebugPanel>();
+    ASSERT_TRUE(inScene);
+    ASSERT_FALSE(inScene->isVisible());
+    EXPECT_EQ(DebugPanel::SceneInstance(), inScene);
+    EXPECT_EQ(driver->find(QStringLiteral("DebugPanel (SceneSingleton)")), nullptr);
+}
+
+TEST_F(SceneServices, MissingSingletonIsCreatedOnceUnderItsTypeName)
+{
+    ProbeService *first = ProbeService::SceneInstance();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->objectName(), QStringLiteral("ProbeService (SceneSingleton)"));
+    EXPECT_EQ(ProbeService::SceneInstance(), first);
+    EXPECT_EQ(scene().findComponents<ProbeService>(true).size(), 1);
+}
+
+TEST_F(SceneServices, AfterQuittingSingletonsAnswerNullWithAWarning)
+{
+    ASSERT_TRUE(PopupsService::SceneInstance());
+    host->quit();
+    EXPECT_EQ(PopupsService::SceneInstance(), nullptr);
+    EXPECT_TRUE(log.hasWarningLine(
+        QStringLiteral("[Singleton] Instance 'PopupsService' already destroyed. Returning null.")));
+
+    launch(); // a relaunch starts with nothing held in memory
+    EXPECT_EQ(PopupsService::SceneInstance(), component<PopupsService>());
+}
+
+TEST_F(SceneServices, DestroyingASingletonShutsItsTypeDown)
+{
+    platform::destroyComponent(component<PopupsService>());
+    EXPECT_EQ(PopupsService::SceneInstance(), nullptr);
+    EXPECT_NE(DebugPanel::SceneInstance(), nullptr) << "other types are not affected";
+}
+
+TEST_F(SceneServices, ListenerTogglesTheConverterAndIgnoresUnknownRequests)
+{
+    Events::EventSystem *bus = Events::EventSystem::Current();
+    ASSERT_TRUE(bus);
+    GameUIEvent factory;
+    GameUIEvent show = factory.NewEvent(true, GameUI::QuickCalcs);
+    bus->FireEvent(show);
+    EXPECT_TRUE(visible(QStringLiteral("GeneralCalcsPanel")));
+    GameUIEvent hide = factory.NewEvent(false, GameUI::QuickCalcs);
+    bus->FireEvent(hide);
+    EXPECT_FALSE(visible(QStringLiteral("GeneralCalcsPanel")));
+
+    const char *const overlays[] = {"GeneralCalcsPanel", "RateUsPanel", "GoProPanel", "SupprotUsPanel",
+                                    "DebugPanel", "WeightCalculatorPanel"};
+    GameUIEvent unknown = factory.NewEvent(true, static_cast<GameUI>(7));
+    bus->FireEvent(unknown);
+    for (const char *name : overlays)
+        EXPECT_FALSE(visible(QString::fromLatin1(name))) << name;
+    EXPECT_TRUE(visible(QStringLiteral("mainMenuPanel")));
+}
+
+TEST_F(SceneServices, ListenerOpensThePopupsItIsAskedFor)
+{
+    Events::EventSystem *bus = Events::EventSystem::Current();
+    GameUIEvent factory;
+    GameUIEvent support = factory.NewEvent(GameUI::SupportUs);
+    bus->FireEvent(support);
+    EXPECT_TRUE(visible(QStringLiteral("SupprotUsPanel")));
+
+    bool taken = true;
+    GameUIEvent rate = factory.NewEvent([&taken](bool clicked) { taken = clicked; }, GameUI::RateUsPopup);
+    bus->FireEvent(rate);
+    EXPECT_TRUE(visible(QStringLiteral("RateUsPanel")));
+    tap(QStringLiteral("RateUsPanel/ClosePanel"));
+    EXPECT_FALSE(taken) << "dismissing the popup reports false";
+}
+
+class ObjectPoolTest : public SceneFixture {
+protected:
+    void SetUp() override
+    {
+        SceneFixture::SetUp();
+        pooler = ObjectPooler::Instance();
+        ASSERT_TRUE(pooler);
+        templ = std::make_unique<QQmlComponent>(&scene().engine());
+        templ->setData("import QtQuick\nItem { width: 10; height: 10 }", QUrl());
+        ASSERT_TRUE(templ->isReady()) << templ->errorString().toStdString();
+        holder = new QQuickItem(scene().root());
+        holder->setParentItem(scene().root());
+        target = new QQuickItem(scene().root());
+        target->setParentItem(scene().root());
+        target->setPosition(QPointF(100, 200));
+    }
+
+    QQuickItem *spawn(const QString &tag, QVector3D at = {}) { return pooler->SpawnFromPool(tag, at, QQuaternion(), target); }
+
+    ObjectPooler *pooler = nullptr;
+    std::unique_ptr<QQmlComponent> templ;
+    QQuickItem *holder = nullptr;
+    QQuickItem *target = nullptr;
+};
+
+TEST_F(ObjectPoolTest, SpawnedObjectIsHiddenUnderItsParentAtTheGivenPlace)
+{
+    pooler->AddPool({QStringLiteral("Row"), templ.get(), 3}, holder);
+    EXPECT_EQ(holder->childItems().size(), 3);
+    QQuickItem *row = spawn(QStringLiteral("Row"), QVector3D(130, 260, 0));
+    ASSERT_TRUE(row);
+    EXPECT_FALSE(row->isVisible());
+    EXPECT_EQ(row->parentItem(), target);
+    EXPECT_EQ(row->position(), QPointF(30, 60)) << "the world position, in the parent's coordinates";
+}
+
+TEST_F(ObjectPoolTest, HandedBackObjectsQueueBehindTheIdleOnes)
+{
+    pooler->AddPool({QStringLiteral("Row"), templ.get(), 3}, holder);
+    const QList<QQuickItem *> made = holder->childItems();
+    QQuickItem *a = spawn(QStringLiteral("Row"));
+    EXPECT_EQ(a, made[0]);
+    a->setVisible(false);
+    (*pooler->poolDictionery)[QStringLiteral("Row")].emplace_back(a);
+    EXPECT_EQ(spawn(QStringLiteral("Row")), made[1]);
+    EXPECT_EQ(spawn(QStringLiteral("Row")), made[2]);
+    EXPECT_EQ(spawn(QStringLiteral("Row")), a);
+}
+
+TEST_F(ObjectPoolTest, SecondRegistrationOfATagKeepsTheFirstQueue)
+{
+    pooler->AddPool({QStringLiteral("Row"), templ.get(), 2}, holder);
+    const QList<QQuickItem *> first = holder->childItems();
+    pooler->AddPool({QStringLiteral("Row"), templ.get(), 2}, holder);
+    EXPECT_EQ(holder->childItems().size(), 4) << "the second pool's copies stay, hidden";
+    EXPECT_EQ(spawn(QStringLiteral("Row")), first[0]);
+    EXPECT_EQ(spawn(QStringLiteral("Row")), first[1]);
+}
+
+TEST_F(ObjectPoolTest, UnknownTagAnswersNullWithAWarning)
+{
+    EXPECT_EQ(spawn(QStringLiteral("Nothing")), nullptr);
+    EXPECT_TRUE(log.hasWarningLine(QStringLiteral("No Objects")));
+}
+
+TEST_F(SceneServices, DebugLogPutsEveryMessageOnItsOwnLine)
+{
+    DebugPanel *panel = DebugPanel::SceneInstance();
+    ASSERT_TRUE(panel);
+    panel->LogError(QStringLiteral("A"));
+    panel->LogError(QStringLiteral("B %1"));
+    EXPECT_EQ(text(QStringLiteral("DebugPanel/ErrorMessage")), QStringLiteral("\nA\nB %1"));
+    panel->ClearText();
+    EXPECT_EQ(text(QStringLiteral("DebugPanel/ErrorMessage")), QString());
+    panel->LogError(QStringLiteral("C"));
+    EXPECT_EQ(text(QStringLiteral("DebugPanel/ErrorMessage")), QStringLiteral("\nC"));
+}
+
+TEST_F(SceneServices, DebugPanelWipesThePreferenceStore)
+{
+    preferences->setInt(QStringLiteral("app_open_count"), 4);
+    DebugPanel::SceneInstance()->SetActive();
+    tap(QStringLiteral("DebugPanel/ClearPreferences"));
+    EXPECT_FALSE(preferences->hasKey(QStringLiteral("app_open_count")));
+    tap(QStringLiteral("DebugPanel/ClosePanel"));
+    EXPECT_FALSE(visible(QStringLiteral("DebugPanel")));
+}
+
+} // namespace
+
+#include "SceneServicesTest.moc"

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "SqliteProbe.h"
+#include "TempDir.h"
+
+#include "data/DataManager.h"
+#include "data/UserConfigManager.h"
+#include "platform/Log.h"
+#include "platform/Storage.h"
+
+#include <gtest/gtest.h>
+
+// A data folder of its own for each test, and launches of the store in it.
+class ConfigStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        platform::Storage::setDataFolder(dir.path());
+        UserConfigManager::Reset();
+    }
+    void TearDown() override { UserConfigManager::Reset(); }
+
+    // The database file in the current data folder.
+    static QString databasePath() { return platform::Storage::dataFolder() + "/" + DataManager::DatabaseName; }
+
+    // What a fresh launch of the app does before any screen reads the cache.
+    void launch()
+    {
+        UserConfigManager::Reset();
+        DataManager::SetData();
+    }
+
+    // Writes a database holding the given SQL, as an older or foreign version might have left it.
+    void writeDatabase(const std::string &sql)
+    {
+        SqliteProbe probe(databasePath());
+        probe.exec(sql);
+    }
+
+    static std::vector<CostEntityType> cachedKinds()
+    {
+        const auto list = UserConfigManager::DefaultCostFactsheet();
+        return list ? *list : std::vector<CostEntityType>{};
+    }
+
+    TempDir dir;
+    platform::LogCapture log;
+};
+
+inline const char *const kUserConfigTable =
+    "CREATE TABLE \"UserConfig\" (\"Id\" integer PRIMARY KEY NOT NULL, \"WeightValute\" integer,"
+    " \"CostValute\" integer, \"DefaultCostFactsheet\" varchar, \"DefaultCostPerHour\" float);";
