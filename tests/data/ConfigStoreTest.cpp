@@ -40,7 +40,7 @@ TEST_F(ConfigStoreTest, FreshInstallationCopiesThePackageAndCreatesTheDefaultRow
     expectRow(databasePath(), 0, 0, kDefaultKindsText, 0);
     SqliteProbe probe(databasePath());
     EXPECT_EQ(probe.tableInfo("UserConfig"),
-              (std::vector<std::string>{"Id integer 1", "WeightValute integer 0", "CostValute integer 0",
+              (std::vector<std::string>{"Id INTEGER 1", "WeightValute INTEGER 0", "CostValute INTEGER 0",
                                         "DefaultCostFactsheet varchar 0", "DefaultCostPerHour float 0"}));
     expectDefaultCache();
 

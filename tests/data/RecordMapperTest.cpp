@@ -78,9 +78,10 @@ TEST_F(RecordMapperTest, CreateTableDeclaresEachColumnWithItsTypeAndKey)
 
     orm::createTable<Sample>(connection);
     orm::createTable<Sample>(connection); // an existing table is left alone
+    // SQLite reports the declared type "integer" in its canonical spelling.
 
-    const std::vector<std::string> expected{"Key integer 1", "Name varchar 0", "Weight float 0",
-                                            "Odd \"count\"; -- integer 0"};
+    const std::vector<std::string> expected{"Key INTEGER 1", "Name varchar 0", "Weight float 0",
+                                            "Odd \"count\"; -- INTEGER 0"};
     SqliteProbe probe(path());
     EXPECT_EQ(probe.tableInfo("Sample \"table\""), expected);
 
