@@ -1,4 +1,5 @@
 #include "platform/AppHost.h"
+#include "platform/FirstFrameProbe.h"
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
@@ -31,6 +32,7 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "candlecalc: %s\n", qPrintable(error));
         return 1;
     }
+    platform::installFirstFrameProbe(host.window());
     const int status = app.exec();
     host.quit();
     return status;

@@ -76,6 +76,8 @@ bool AppHost::launch(QString *error)
 
     m_scene = std::make_unique<Scene>(*m_engine, *m_window->contentItem(), *m_platform);
     m_scene->awakeTree(m_window->contentItem());
+    if (m_options.beforeFirstFrame)
+        m_options.beforeFirstFrame(*m_scene);
 
     Runtime &runtime = m_platform->runtime();
     if (runtime.mode() == Runtime::Mode::Real)

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QUrl>
 
+#include <functional>
 #include <memory>
 
 class QQmlApplicationEngine;
@@ -37,6 +38,8 @@ public:
         std::shared_ptr<Reachability> reachability;
         QUrl sceneUrl = defaultSceneUrl();
         QSize windowSize{412, 915};
+        // Runs once the scene is awake, before its first frame (tests watch start-up through it).
+        std::function<void(Scene &)> beforeFirstFrame;
     };
 
     explicit AppHost(Options options);

@@ -2,6 +2,7 @@
 
 #include "ads/AdManager.h"
 #include "app/MainMenuUI.h"
+#include "engagement/PopupsService.h"
 
 #include <QSignalSpy>
 
@@ -114,6 +115,28 @@ TEST_F(MainMenuTest, WithoutAnAdManagerEverySwitchStillChangesScreens)
     expectOnlyShowing("MixIngredientsPanel");
     menu->ShowMenuPanel();
     expectOnlyShowing("mainMenuPanel");
+}
+
+TEST_F(MainMenuTest, StartUpEntersTheAppAndInitialisesTheAdsOncePerRun)
+{
+    int entered = 0;
+    int initialised = 0;
+    beforeFirstFrame = [&](platform::Scene &scene) {
+        auto *popups = scene.findComponent<PopupsService>(true);
+        auto *adManager = scene.findComponent<AdManager>(true);
+        ASSERT_TRUE(popups && adManager);
+        QObject::connect(popups, &PopupsService::entered, popups, [&] { ++entered; });
+        QObject::connect(adManager, &AdManager::initializeRequested, adManager, [&] { ++initialised; });
+    };
+    for (int run = 1; run <= 2; ++run) {
+        launch();
+        menu = component<MainMenuUI>();
+        menu->ShowWeightCalsPanel();
+        menu->ShowMenuPanel();
+        advance(5);
+        EXPECT_EQ(entered, run);
+        EXPECT_EQ(initialised, run);
+    }
 }
 
 } // namespace

@@ -41,6 +41,7 @@ protected:
         options.preferences = preferences;
         options.urlOpener = urls;
         options.reachability = reachability;
+        options.beforeFirstFrame = beforeFirstFrame;
         host = std::make_unique<platform::AppHost>(std::move(options));
         QString error;
         ASSERT_TRUE(host->launch(&error)) << error.toStdString();
@@ -87,6 +88,7 @@ protected:
 
     platform::LogCapture log;
     TempDir dataDir;
+    std::function<void(platform::Scene &)> beforeFirstFrame;
     std::shared_ptr<platform::ManualClock> clock = std::make_shared<platform::ManualClock>();
     std::shared_ptr<platform::MemoryPreferenceStore> preferences = std::make_shared<platform::MemoryPreferenceStore>();
     std::shared_ptr<platform::RecordingUrlOpener> urls = std::make_shared<platform::RecordingUrlOpener>();
