@@ -27,12 +27,16 @@ Rectangle {
         }
         contentItem: RowLayout {
             spacing: 16
-            Image {
-                source: "qrc:/UiIcons/" + entry.iconName + ".svg"
-                sourceSize: Qt.size(52, 52)
-                Layout.preferredWidth: 52
-                Layout.preferredHeight: 52
-                Layout.leftMargin: 4
+            Rectangle {
+                radius: 16
+                color: Theme.surfaceWarm
+                Layout.preferredWidth: 60
+                Layout.preferredHeight: 60
+                Image {
+                    anchors.centerIn: parent
+                    source: "qrc:/UiIcons/" + entry.iconName + ".svg"
+                    sourceSize: Qt.size(34, 34)
+                }
             }
             ColumnLayout {
                 spacing: 2
