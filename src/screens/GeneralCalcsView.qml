@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.Material
+import QtQuick.Layouts
 import Candle
 
 // The quick unit converter, over whatever screen is showing.
@@ -9,21 +9,110 @@ GeneralCalcsPanel {
     objectName: "GeneralCalcsPanel"
     visible: false
 
+    fromValueText: fromField.input
+    fromValuteText: fromUnit.unitLabel
+    toValueText: result.valueLabel
+    toValuteText: toUnit.unitLabel
+
     Rectangle {
         anchors.fill: parent
         color: "#99000000"
-    }
-    Pane {
-        anchors.centerIn: parent
-        width: Math.min(parent.width - 2 * Theme.margin, 380)
-        height: 240
-        Material.elevation: 8
-        ToolButton {
-            objectName: "Close_Button"
-            anchors.right: parent.right
-            Accessible.name: qsTr("Close")
-            icon.source: "qrc:/UiIcons/close.svg"
+        MouseArea {
+            anchors.fill: parent
             onClicked: panel.Close_Button()
+        }
+    }
+    Rectangle {
+        id: card
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.top: parent.top
+        anchors.topMargin: Math.min(120, parent.height / 8)
+        width: Math.min(parent.width - 2 * Theme.margin, 420)
+        height: column.implicitHeight + 2 * Theme.margin
+        radius: Theme.radius
+        color: Theme.background
+
+        // Taps on the card stay on the card.
+        MouseArea { anchors.fill: parent }
+
+        ColumnLayout {
+            id: column
+            anchors.fill: parent
+            anchors.margins: Theme.margin
+            spacing: 12
+
+            RowLayout {
+                spacing: 8
+                Layout.fillWidth: true
+                Image {
+                    source: "qrc:/UiIcons/converter.svg"
+                    sourceSize: Qt.size(28, 28)
+                    Layout.preferredWidth: 28
+                    Layout.preferredHeight: 28
+                }
+                Label {
+                    text: qsTr("Unit converter")
+                    font.pixelSize: 21
+                    font.weight: Font.DemiBold
+                    color: Theme.text
+                    Layout.fillWidth: true
+                }
+                ToolButton {
+                    objectName: "Close_Button"
+                    Accessible.name: qsTr("Close")
+                    icon.source: "qrc:/UiIcons/close.svg"
+                    implicitWidth: Theme.touchTarget
+                    implicitHeight: Theme.touchTarget
+                    onClicked: panel.Close_Button()
+                }
+            }
+            Rectangle {
+                radius: Theme.radius
+                color: Theme.surface
+                border.color: Theme.divider
+                Layout.fillWidth: true
+                implicitHeight: fromField.implicitHeight + 2 * 14
+                NumberField {
+                    id: fromField
+                    anchors.fill: parent
+                    anchors.margins: 14
+                    inputName: "fromValueText"
+                    caption: qsTr("Weight")
+                    onTextChanged: panel.OnFromInputChange()
+                    UnitButton {
+                        id: fromUnit
+                        objectName: "OnFromValuteChange"
+                        unitName: "fromValuteText"
+                        onClicked: panel.OnFromValuteChange()
+                    }
+                }
+            }
+            Image {
+                source: "qrc:/UiIcons/arrow_down.svg"
+                sourceSize: Qt.size(28, 28)
+                Layout.preferredWidth: 28
+                Layout.preferredHeight: 28
+                Layout.alignment: Qt.AlignHCenter
+            }
+            ResultCard {
+                id: result
+                caption: qsTr("Converted")
+                Layout.fillWidth: true
+                valueName: "toValueText"
+                UnitButton {
+                    id: toUnit
+                    objectName: "OnToValuteChange"
+                    unitName: "toValuteText"
+                    onClicked: panel.OnToValuteChange()
+                }
+            }
+            Label {
+                text: qsTr("Tap a unit to step through g, kg, oz and lb.")
+                font.pixelSize: 14
+                color: Theme.textMuted
+                wrapMode: Text.WordWrap
+                Layout.fillWidth: true
+            }
         }
     }
 }

@@ -1,12 +1,41 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Layouts
 import Candle
 
+// Wax and fragrance oil for a batch: three inputs, two results.
 WeightCalculatorPanel {
     id: panel
     objectName: "WeightCalculatorPanel"
     required property MainMenuUI menu
     visible: false
+
+    totalNetText: netField.input
+    totalNetValuteText: netField.captionLabel
+    oilPercentageText: loadField.input
+    totalCandesInput: countField.input
+    waxNeedText: waxCard.valueLabel
+    oilNeedText: oilCard.valueLabel
+    valuteText: netUnit.unitLabel
+    waxValuteText: waxUnit.unitLabel
+    oilValuteText: oilUnit.unitLabel
+    messageText: messageLine.messageLabel
+    weightInfoPanel: infoPanel
+
+    component SectionTitle: Label {
+        font.pixelSize: 13
+        font.weight: Font.DemiBold
+        font.letterSpacing: 1
+        font.capitalization: Font.AllUppercase
+        color: Theme.primaryDark
+        Layout.topMargin: 8
+    }
+    component Suffix: Label {
+        font.pixelSize: 20
+        color: Theme.textMuted
+        height: Theme.touchTarget
+        verticalAlignment: Text.AlignVCenter
+    }
 
     Rectangle {
         anchors.fill: parent
@@ -16,6 +45,126 @@ WeightCalculatorPanel {
         id: header
         title: qsTr("Wax & oil calculator")
         onBackClicked: panel.menu.ShowMenuPanel()
+        ToolButton {
+            objectName: "ShowInfoPanel"
+            Accessible.name: qsTr("How the calculator works")
+            icon.source: "qrc:/UiIcons/info.svg"
+            icon.color: "white"
+            width: Theme.touchTarget
+            height: Theme.touchTarget
+            onClicked: panel.ShowInfoPanel()
+        }
         GeneralCalcsButtonView {}
+    }
+
+    Flickable {
+        anchors.top: header.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        contentHeight: column.implicitHeight + 2 * Theme.margin
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+
+        ColumnLayout {
+            id: column
+            x: Theme.margin
+            y: Theme.margin
+            width: parent.width - 2 * Theme.margin
+            spacing: 12
+
+            SectionTitle { text: qsTr("Your candles") }
+            Rectangle {
+                radius: Theme.radius
+                color: Theme.surface
+                border.color: Theme.divider
+                Layout.fillWidth: true
+                implicitHeight: inputs.implicitHeight + 2 * Theme.margin
+
+                ColumnLayout {
+                    id: inputs
+                    anchors.fill: parent
+                    anchors.margins: Theme.margin
+                    spacing: 14
+
+                    NumberField {
+                        id: netField
+                        inputName: "TotalNetText"
+                        captionName: "TotalNetValuteText"
+                        caption: qsTr("Net weight of one candle")
+                        hint: qsTr("Wax and fragrance oil together, without the jar")
+                        Layout.fillWidth: true
+                        onTextChanged: panel.OnInputChange()
+                        UnitButton {
+                            id: netUnit
+                            objectName: "ChangeWeightValute"
+                            unitName: "ValuteText"
+                            onClicked: panel.ChangeWeightValute()
+                        }
+                    }
+                    NumberField {
+                        id: loadField
+                        inputName: "OilPercentageText"
+                        caption: qsTr("Fragrance load")
+                        hint: qsTr("Oil in percent of the wax weight, up to 99 %")
+                        Layout.fillWidth: true
+                        onTextChanged: panel.OnInputChange()
+                        Suffix { text: "%"; width: 84; horizontalAlignment: Text.AlignHCenter }
+                    }
+                    NumberField {
+                        id: countField
+                        inputName: "TotalCandesInput"
+                        caption: qsTr("Number of candles")
+                        inputMethodHints: Qt.ImhDigitsOnly
+                        Layout.fillWidth: true
+                        onTextChanged: panel.OnInputChange()
+                        Suffix { text: qsTr("pcs"); width: 84; horizontalAlignment: Text.AlignHCenter }
+                    }
+                }
+            }
+
+            MessageLine {
+                id: messageLine
+                messageName: "MessageText"
+                closeName: "CloseMessage"
+                Layout.fillWidth: true
+                onCloseClicked: panel.CloseMessage()
+            }
+
+            SectionTitle { text: qsTr("For the whole batch") }
+            ResultCard {
+                id: waxCard
+                valueName: "WaxNeedText"
+                caption: qsTr("Total wax")
+                Layout.fillWidth: true
+                UnitButton {
+                    id: waxUnit
+                    objectName: "OnWaxResultValuteChange"
+                    unitName: "WaxValuteText"
+                    onClicked: panel.OnWaxResultValuteChange()
+                }
+            }
+            ResultCard {
+                id: oilCard
+                valueName: "OilNeedText"
+                caption: qsTr("Total fragrance oil")
+                accentColor: Theme.accent
+                Layout.fillWidth: true
+                UnitButton {
+                    id: oilUnit
+                    objectName: "OnOilResultValuteChange"
+                    unitName: "OilValuteText"
+                    onClicked: panel.OnOilResultValuteChange()
+                }
+            }
+        }
+    }
+
+    WeightInfoPanel {
+        id: infoPanel
+        objectName: "WeightInfoPanel"
+        anchors.fill: parent
+        visible: false
+        onCloseClicked: panel.HideInfoPanel()
     }
 }
