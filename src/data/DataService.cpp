@@ -9,6 +9,7 @@
 #include "platform/orm/Transaction.h"
 
 #include <QFileInfo>
+#include <QUrl>
 
 #include <sqlite3.h>
 
@@ -59,7 +60,11 @@ DataService::FileState DataService::CheckFile()
         return _openState;
     _problem.clear();
     try {
-        platform::orm::Statement check(*_connection, "PRAGMA quick_check");
+        // The file alone, as it is: an ordinary connection would first replay or
+        // delete a journal beside it, writing into a file that may be no database.
+        const QString uri = QUrl::fromLocalFile(_path).toString(QUrl::FullyEncoded) + QStringLiteral("?immutable=1");
+        platform::orm::Connection reader(uri.toStdString(), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+        platform::orm::Statement check(reader, "PRAGMA quick_check");
         const std::string verdict = check.step() ? check.columnText(0) : std::string();
         if (verdict == "ok")
             return FileState::Sound;

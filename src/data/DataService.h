@@ -27,7 +27,8 @@ public:
     // Why the last failing call failed.
     const QString &Problem() const { return _problem; }
 
-    // Reads the whole file once to tell a sound file from an unreadable one.
+    // Reads the whole file once, leaving it and its journal untouched, to tell
+    // a sound file from an unreadable one.
     FileState CheckFile();
     // Makes sure the table exists; a missing table is created with the default row.
     bool CheckDB();

@@ -33,8 +33,10 @@ bool CopyPackaged(const QString &name, const QString &path, QString *error)
     }
     // QSaveFile writes beside the target and renames on commit, so a failed
     // write never leaves a partial file where the database is looked for.
+    // commit() does not report a failing flush of Qt's buffer, so flush first.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(*bytes) != bytes->size() || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) || file.write(*bytes) != bytes->size() || !file.flush()
+        || !file.commit()) {
         *error = QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
         return false;
     }

@@ -181,6 +181,19 @@ TEST_F(RecordMapperTest, FailuresRaiseSqlErrorWithTheirCode)
     }
 }
 
+TEST_F(RecordMapperTest, TableLackingAColumnFailsInsteadOfReadingTheColumnNameAsText)
+{
+    {
+        SqliteProbe probe(path());
+        probe.exec("CREATE TABLE " + kQuotedTable + " (Key integer PRIMARY KEY, Name varchar);"
+                   "INSERT INTO " + kQuotedTable + " VALUES (1, 'one');");
+    }
+    orm::Connection connection = open();
+    EXPECT_THROW(orm::selectFirst<Sample>(connection, {"Key", std::int64_t{1}}), orm::SqlError);
+    EXPECT_THROW(orm::update(connection, Sample{1, "one", 2, 3}), orm::SqlError);
+    EXPECT_THROW(connection.execute("CREATE TABLE t (a integer, CHECK (\"missing\" > 0))"), orm::SqlError);
+}
+
 TEST_F(RecordMapperTest, TransactionKeepsChangesOnlyWhenCommitted)
 {
     orm::Connection connection = open();

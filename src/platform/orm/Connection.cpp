@@ -18,6 +18,9 @@ Connection::Connection(const std::string &path, int flags)
         throw SqlError("cannot open " + path + ": " + message, rc);
     }
     sqlite3_extended_result_codes(m_db, 1);
+    // Otherwise a quoted column name that a table lacks silently reads as a text literal.
+    sqlite3_db_config(m_db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+    sqlite3_db_config(m_db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
 }
 
 Connection::~Connection()
