@@ -81,7 +81,8 @@ TEST(FilePreferenceStore, GarbledFileReadsAsEmptyAndIsKeptAside)
     {
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(QByteArray("\x00\xff[[[=\n\x01garbage=\"unterminated\napp_open_count=notanumber\n", 60));
+        static const char bytes[] = "\x00\xff[[[=\n\x01garbage=\"unterminated\napp_open_count=notanumber\n";
+        file.write(bytes, sizeof bytes - 1);
     }
     platform::LogCapture log;
     FilePreferenceStore store(path);
