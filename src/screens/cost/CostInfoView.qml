@@ -1,0 +1,75 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Candle
+
+// How the cost calculator works, over the screen.
+Item {
+    id: overlay
+    required property CostCalculatorPanel panel
+    visible: false
+
+    Rectangle {
+        anchors.fill: parent
+        color: "#80201812"
+        MouseArea {
+            anchors.fill: parent
+            onClicked: overlay.panel.ShowInfoPanel()
+        }
+    }
+    Rectangle {
+        anchors.centerIn: parent
+        width: Math.min(parent.width - 2 * Theme.margin, 440)
+        height: Math.min(parent.height - 96, column.implicitHeight + 40)
+        radius: Theme.radius
+        color: Theme.surface
+
+        MouseArea { anchors.fill: parent }
+        Flickable {
+            anchors.fill: parent
+            anchors.margins: 20
+            contentHeight: column.implicitHeight
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            ColumnLayout {
+                id: column
+                width: parent.width
+                spacing: 12
+                Label {
+                    text: qsTr("How the cost is worked out")
+                    font.pixelSize: 21
+                    font.weight: Font.DemiBold
+                    color: Theme.text
+                    wrapMode: Text.WordWrap
+                    Layout.fillWidth: true
+                }
+                Repeater {
+                    model: [
+                        qsTr("Enter the net weight of one candle and its fragrance load, in percent of the wax."),
+                        qsTr("For each wax and fragrance oil, enter what you paid for the amount you bought. With several waxes or oils, give each its share: the shares of each kind must add up to exactly 100 %."),
+                        qsTr("Jars, wicks, lids and the other pieces count one piece per candle: enter the price of a pack and how many pieces it holds."),
+                        qsTr("Labour is your hourly rate, the time spent and how many candles that time makes. Additional costs are added to every candle in full."),
+                        qsTr("Tap a row to show its inputs; use ⋮ to rename or clear it.")
+                    ]
+                    Label {
+                        required property string modelData
+                        text: modelData
+                        font.pixelSize: 15
+                        color: Theme.text
+                        wrapMode: Text.WordWrap
+                        lineHeight: 1.15
+                        Layout.fillWidth: true
+                    }
+                }
+                Button {
+                    objectName: "InfoPanelClose"
+                    text: qsTr("Got it")
+                    highlighted: true
+                    implicitHeight: 48
+                    Layout.alignment: Qt.AlignRight
+                    onClicked: overlay.panel.ShowInfoPanel()
+                }
+            }
+        }
+    }
+}

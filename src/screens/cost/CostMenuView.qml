@@ -1,0 +1,68 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Candle
+
+// The cost screen's menu, dropped from the header; a tap outside closes it.
+Item {
+    id: menu
+    required property CostCalculatorPanel panel
+    visible: false
+
+    component Entry: ItemDelegate {
+        id: entry
+        property string iconName
+        Accessible.name: text
+        Layout.fillWidth: true
+        implicitHeight: 52
+        icon.source: "qrc:/UiIcons/" + entry.iconName + ".svg"
+        icon.color: Theme.primary
+        font.pixelSize: 16
+    }
+
+    MouseArea {
+        anchors.fill: parent
+        onClicked: menu.panel.ShowMenu()
+    }
+    Rectangle {
+        x: parent.width - width - 8
+        y: 60
+        width: Math.min(parent.width - 16, 280)
+        height: entries.implicitHeight + 16
+        radius: Theme.radius
+        color: Theme.surface
+        border.color: Theme.divider
+
+        ColumnLayout {
+            id: entries
+            x: 0
+            y: 8
+            width: parent.width
+            spacing: 0
+            Entry {
+                objectName: "NewFactsheet"
+                text: qsTr("New sheet")
+                iconName: "new_sheet"
+                onClicked: menu.panel.NewFactsheet()
+            }
+            Entry {
+                objectName: "BuildNewReport"
+                text: qsTr("Build a sheet from kinds")
+                iconName: "edit"
+                onClicked: menu.panel.BuildNewReport()
+            }
+            Entry {
+                objectName: "ShowAddItemPanel"
+                text: qsTr("Add an item")
+                iconName: "add"
+                onClicked: { menu.panel.ShowMenu(); menu.panel.ShowAddItemPanel() }
+            }
+            Entry {
+                objectName: "ShowReceipePage"
+                text: qsTr("Recipe sheet")
+                iconName: "recipe"
+                onClicked: { menu.panel.ShowMenu(); menu.panel.ShowReceipePage() }
+            }
+        }
+    }
+}

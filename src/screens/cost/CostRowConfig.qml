@@ -1,0 +1,63 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Candle
+
+// A row's configuration strip over its face: a new name, and apply, discard
+// and clear.
+Rectangle {
+    id: root
+    property alias nameInput: field
+    signal applyClicked()
+    signal discardClicked()
+    signal cleanClicked()
+
+    height: 80
+    radius: Theme.radius
+    color: Theme.surfaceWarm
+    visible: false
+
+    // Taps on the strip stay on the strip.
+    MouseArea { anchors.fill: parent }
+    RowLayout {
+        anchors.fill: parent
+        anchors.leftMargin: 12
+        anchors.rightMargin: 4
+        spacing: 2
+        TextField {
+            id: field
+            objectName: "ConfigNameText"
+            placeholderText: qsTr("New name")
+            Accessible.name: qsTr("New name")
+            font.pixelSize: 17
+            Layout.fillWidth: true
+            Layout.preferredHeight: 50
+        }
+        ToolButton {
+            objectName: "Apply"
+            Accessible.name: qsTr("Rename")
+            icon.source: "qrc:/UiIcons/check.svg"
+            icon.color: Theme.primary
+            implicitWidth: 44
+            implicitHeight: 48
+            onClicked: root.applyClicked()
+        }
+        ToolButton {
+            objectName: "Discard"
+            Accessible.name: qsTr("Cancel")
+            icon.source: "qrc:/UiIcons/close.svg"
+            icon.color: Theme.textMuted
+            implicitWidth: 44
+            implicitHeight: 48
+            onClicked: root.discardClicked()
+        }
+        Button {
+            objectName: "CleanEntity"
+            text: qsTr("Clear")
+            Accessible.name: qsTr("Clear the item")
+            flat: true
+            implicitHeight: 48
+            onClicked: root.cleanClicked()
+        }
+    }
+}

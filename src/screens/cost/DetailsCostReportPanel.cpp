@@ -1,0 +1,30 @@
+#include "screens/cost/DetailsCostReportPanel.h"
+
+#include "core/Calcs.h"
+#include "core/NumberText.h"
+#include "core/StringConvert.h"
+
+DetailsCostReportPanel::DetailsCostReportPanel(QQuickItem *parent)
+    : platform::SceneComponent(parent)
+{
+}
+
+void DetailsCostReportPanel::SetPanel(bool isZero, const CostItemList &waxItem, const CostItemList &oilItem,
+                                      const CandleEntity &candle, CostValuteEnum costType)
+{
+    vaxValue = isZero ? 0 : Calcs::GetFullWeightCost(waxItem, candle);
+    oilValue = isZero ? 0 : Calcs::GetFullWeightCost(oilItem, candle);
+    VaxValueText.setText(NumberText::Format(vaxValue, "0.##"));
+    OilValueText.setText(NumberText::Format(oilValue, "0.##"));
+    const std::string symbol = StringConvert::ToString(costType);
+    VaxCurrencyText.setText(symbol);
+    OilCurrencyText.setText(symbol);
+    setActive(true);
+}
+
+void DetailsCostReportPanel::Close()
+{
+    vaxValue = 0;
+    oilValue = 0;
+    setActive(false);
+}

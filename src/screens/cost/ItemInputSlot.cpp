@@ -1,0 +1,110 @@
+#include "screens/cost/ItemInputSlot.h"
+
+#include "core/NumberText.h"
+
+#include <QStringList>
+
+ItemInputSlot::ItemInputSlot(QQuickItem *parent)
+    : platform::SceneComponent(parent)
+{
+}
+
+void ItemInputSlot::SetSlot(CostItemInputLayout layoutType, const std::string &labelText, const std::string &value1,
+                            const std::string &value2, const std::string &currencySymbolText)
+{
+    clean();
+    const bool changed = _layoutType != layoutType;
+    _layoutType = layoutType;
+    LabelText.setText(labelText);
+    CurrencySymbolText.setText(currencySymbolText);
+    switch (layoutType) {
+    case CostItemInputLayout::Price:
+    case CostItemInputLayout::PricePerHour:
+    case CostItemInputLayout::Count:
+        ValueInput.setText(value1);
+        SimpleLayout.setActive(true);
+        break;
+    case CostItemInputLayout::Time: {
+        const QStringList parts = QString::fromStdString(value1).split(QLatin1Char(' '));
+        if (parts.size() > 1) {
+            HoursInput.setText(parts.at(0));
+            MinutesInput.setText(parts.at(1));
+        }
+        CandleCountInput.setText(value2);
+        TimeLayout.setActive(true);
+        break;
+    }
+    case CostItemInputLayout::Hidden:
+        hide();
+        break;
+    }
+    if (layoutType != CostItemInputLayout::Hidden)
+        setActive(true);
+    if (changed)
+        emit layoutTypeChanged();
+}
+
+void ItemInputSlot::clean()
+{
+    SimpleLayout.setActive(false);
+    LabelText.setText(QString());
+    TimeLayout.setActive(false);
+    ValueInput.setText(QString());
+    HoursInput.setText(QString());
+    MinutesInput.setText(QString());
+    CandleCountInput.setText(QString());
+    CurrencySymbolText.setText(QString());
+}
+
+void ItemInputSlot::hide()
+{
+    setActive(false);
+}
+
+void ItemInputSlot::cleanAndHide()
+{
+    clean();
+    hide();
+}
+
+double ItemInputSlot::GetValue()
+{
+    switch (_layoutType) {
+    case CostItemInputLayout::Hidden:
+        return 0;
+    case CostItemInputLayout::Price:
+    case CostItemInputLayout::PricePerHour:
+    case CostItemInputLayout::Count:
+        return NumberText::Parse(ValueInput.textUtf8());
+    case CostItemInputLayout::Time:
+        break;
+    }
+    if (!HoursInput || !MinutesInput)
+        return 0;
+    double hours = NumberText::Parse(HoursInput.textUtf8());
+    double minutes = NumberText::Parse(MinutesInput.textUtf8());
+    if (hours > 99) {
+        hours = 99;
+        HoursInput.setText("99");
+    }
+    if (hours < 0) {
+        hours = 0;
+        HoursInput.setText("0");
+    }
+    if (minutes > 59) {
+        minutes = 59;
+        MinutesInput.setText("59");
+    }
+    if (minutes < 0) {
+        minutes = 0;
+        MinutesInput.setText("0");
+    }
+    return minutes + hours * 60;
+}
+
+double ItemInputSlot::GetCandlesValue() const
+{
+    if (_layoutType != CostItemInputLayout::Time || !CandleCountInput)
+        return 0;
+    return NumberText::Parse(CandleCountInput.textUtf8());
+}
