@@ -106,7 +106,7 @@ WeightCalculatorPanel {
                         id: loadField
                         inputName: "OilPercentageText"
                         caption: qsTr("Fragrance load")
-                        hint: qsTr("Oil in percent of the wax weight, up to 99 %")
+                        hint: qsTr("Oil in percent of the wax weight, up to 99\u00a0%")
                         Layout.fillWidth: true
                         onTextChanged: panel.OnInputChange()
                         Suffix { text: "%"; width: 84; horizontalAlignment: Text.AlignHCenter }

@@ -89,7 +89,7 @@ Item {
                         text: qsTr("<b>Net weight</b> is what one finished candle holds: wax and fragrance oil together, without the jar or wick. Tap its unit to switch between g, kg, oz and lb; the number you typed is then read in the new unit.")
                     }
                     Paragraph {
-                        text: qsTr("<b>Fragrance load</b> is the fragrance oil as a percentage of the <b>wax</b> weight, not of the whole candle. A 200 g candle at 10 % holds %1 g wax and %2 g oil, because %2 g is 10 % of %1 g. Loads up to 99 % are accepted.")
+                        text: qsTr("<b>Fragrance load</b> is the fragrance oil as a percentage of the <b>wax</b> weight, not of the whole candle. A 200&nbsp;g candle at 10&nbsp;% holds %1&nbsp;g wax and %2&nbsp;g oil, because %2&nbsp;g is 10&nbsp;% of %1&nbsp;g. Loads up to 99&nbsp;% are accepted.")
                             .arg(root.decimal(181.82)).arg(root.decimal(18.18))
                     }
                     Paragraph {
