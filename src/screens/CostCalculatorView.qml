@@ -17,8 +17,12 @@ CostCalculatorPanel {
     pricePerCandleValuteText: result.currencyLabel
     responseMessageText: result.messageLabel
     detailsPanel: result.details
-    weightSlotTemplate: Component { CostWeightSlotView {} }
-    quantitySlotTemplate: Component { CostQuantitySlotView {} }
+    weightSlotTemplate: Component {
+        CostWeightSlotView { onInfoShownChanged: if (infoShown) flick.reveal(this) }
+    }
+    quantitySlotTemplate: Component {
+        CostQuantitySlotView { onInfoShownChanged: if (infoShown) flick.reveal(this) }
+    }
     addItemPanel: addDialog
     addItemButton: addButton
     menuPanel: costMenu
@@ -64,6 +68,18 @@ CostCalculatorPanel {
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         ScrollBar.vertical: ScrollBar {}
+
+        // Scrolls so that a row just folded out shows whole, its top first.
+        function reveal(row) {
+            rows.forceLayout()
+            content.forceLayout()
+            const top = row.mapToItem(contentItem, 0, 0).y
+            const bottom = top + row.height
+            if (bottom > contentY + height)
+                contentY = Math.min(bottom - height + 12, top - 8, contentHeight - height)
+            if (top < contentY)
+                contentY = Math.max(0, top - 8)
+        }
 
         Column {
             id: content

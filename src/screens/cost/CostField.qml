@@ -22,6 +22,9 @@ RowLayout {
         text: root.caption
         font.pixelSize: 15
         color: Theme.textMuted
+        wrapMode: Text.WordWrap
+        maximumLineCount: 2
+        lineHeight: 0.9
         elide: Text.ElideRight
         Layout.preferredWidth: 104
         Layout.alignment: Qt.AlignVCenter

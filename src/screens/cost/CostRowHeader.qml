@@ -53,7 +53,8 @@ Item {
                 objectName: "LabelNameText"
                 font.pixelSize: 17
                 font.weight: Font.DemiBold
-                color: Theme.text
+                // An unnamed item shows "--"; the kind below says what it is.
+                color: text === "--" ? Theme.textMuted : Theme.text
                 elide: Text.ElideRight
                 Layout.fillWidth: true
             }
