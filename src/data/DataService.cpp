@@ -87,8 +87,7 @@ bool DataService::CheckDB()
         applyJournalSettings();
         // Table and row arrive together or not at all.
         platform::orm::Transaction transaction(*_connection);
-        platform::orm::createTable<UserConfig>(*_connection);
-        platform::orm::insert(*_connection, UserConfig());
+        createTableWithRow(UserConfig());
         transaction.commit();
         return true;
     } catch (const std::exception &e) {
@@ -129,8 +128,7 @@ bool DataService::UpdateUserConfig(const UserConfig &stats)
             if (e.isDamagedFile() || !_connection->inTransaction())
                 throw;
             platform::orm::dropTable(*_connection, UserConfig::table().name);
-            platform::orm::createTable<UserConfig>(*_connection);
-            platform::orm::insert(*_connection, stats);
+            createTableWithRow(stats);
         }
         transaction.commit();
         return true;
@@ -140,8 +138,15 @@ bool DataService::UpdateUserConfig(const UserConfig &stats)
     }
 }
 
+void DataService::createTableWithRow(const UserConfig &row)
+{
+    platform::orm::createTable<UserConfig>(*_connection);
+    platform::orm::insert(*_connection, row);
+}
+
 void DataService::applyJournalSettings()
 {
-    // Decided by bench/settings_save: the row must be on disk when a save returns.
+    // The row must be on disk when a save returns: FULL also syncs the truncated
+    // journal, the commit point (a deleted journal's removal is never synced).
     _connection->execute("PRAGMA journal_mode = TRUNCATE; PRAGMA synchronous = FULL");
 }

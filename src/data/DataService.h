@@ -42,6 +42,7 @@ public:
     void Close() { _connection.reset(); }
 
 private:
+    void createTableWithRow(const UserConfig &row);
     void applyJournalSettings();
 
     QString _path;

@@ -9,18 +9,6 @@
 
 namespace {
 
-using K = CostEntityType;
-using Kinds = std::vector<CostEntityType>;
-
-void expectDefaultCache()
-{
-    EXPECT_EQ(UserConfigManager::WeightValute(), WeightValute::Gram);
-    EXPECT_EQ(UserConfigManager::CostValute(), CostValuteEnum::Euro);
-    EXPECT_EQ(UserConfigManager::DefaultCostPerHour(), 0.0);
-    ASSERT_NE(UserConfigManager::DefaultCostFactsheet(), nullptr);
-    EXPECT_EQ(*UserConfigManager::DefaultCostFactsheet(), (Kinds{K::Q_Jars, K::Q_Wicks, K::W_FragranceOils, K::W_Wax}));
-}
-
 void expectSingleDevLineStartingWith(const platform::LogCapture &log, const QString &start)
 {
     const QStringList lines = log.devLines();

@@ -47,6 +47,18 @@ protected:
     platform::LogCapture log;
 };
 
+// Gram, euro, rate 0 and the four default kinds: the cache of a fresh installation.
+inline void expectDefaultCache()
+{
+    using K = CostEntityType;
+    EXPECT_EQ(UserConfigManager::WeightValute(), WeightValute::Gram);
+    EXPECT_EQ(UserConfigManager::CostValute(), CostValuteEnum::Euro);
+    EXPECT_EQ(UserConfigManager::DefaultCostPerHour(), 0.0);
+    ASSERT_NE(UserConfigManager::DefaultCostFactsheet(), nullptr);
+    EXPECT_EQ(*UserConfigManager::DefaultCostFactsheet(),
+              (std::vector<K>{K::Q_Jars, K::Q_Wicks, K::W_FragranceOils, K::W_Wax}));
+}
+
 inline const char *const kUserConfigTable =
     "CREATE TABLE \"UserConfig\" (\"Id\" integer PRIMARY KEY NOT NULL, \"WeightValute\" integer,"
     " \"CostValute\" integer, \"DefaultCostFactsheet\" varchar, \"DefaultCostPerHour\" float);";

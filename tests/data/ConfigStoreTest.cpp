@@ -23,15 +23,6 @@ void expectRow(const QString &path, std::int64_t weight, std::int64_t cost, cons
     EXPECT_EQ(rows[0].perHourStorage, "real");
 }
 
-void expectDefaultCache()
-{
-    EXPECT_EQ(UserConfigManager::WeightValute(), WeightValute::Gram);
-    EXPECT_EQ(UserConfigManager::CostValute(), CostValuteEnum::Euro);
-    EXPECT_EQ(UserConfigManager::DefaultCostPerHour(), 0.0);
-    ASSERT_NE(UserConfigManager::DefaultCostFactsheet(), nullptr);
-    EXPECT_EQ(*UserConfigManager::DefaultCostFactsheet(), (Kinds{K::Q_Jars, K::Q_Wicks, K::W_FragranceOils, K::W_Wax}));
-}
-
 TEST_F(ConfigStoreTest, FreshInstallationCopiesThePackageAndCreatesTheDefaultRow)
 {
     launch();
@@ -169,6 +160,22 @@ TEST_F(ConfigStoreTest, StoredNumbersThatNameNoUnitOrCurrencyReadAsTheDefaults)
         EXPECT_EQ(UserConfigManager::CostValute(), c.expectedCost);
         EXPECT_EQ(UserConfigManager::DefaultCostPerHour(), 2.5);
         EXPECT_EQ(cachedKinds(), (Kinds{K::W_Wax}));
+    }
+}
+
+TEST_F(ConfigStoreTest, DataFolderNamesThatNeedQuotingStillReadBack)
+{
+    for (const char *name : {"with space", "odd ?#%&=; name", "bougies é ₹"}) {
+        SCOPED_TRACE(name);
+        platform::Storage::setDataFolder(dir.file(QString::fromUtf8(name)));
+        launch();
+        UserConfigManager::SetCostPerHourValute(3.25);
+        log.clear();
+
+        launch();
+
+        EXPECT_TRUE(log.devLines().isEmpty()) << log.devLines().join('\n').toStdString();
+        EXPECT_EQ(UserConfigManager::DefaultCostPerHour(), 3.25);
     }
 }
 
