@@ -20,15 +20,17 @@ Item {
 
     height: 80
 
-    // The whole face folds the row, as the chevron does.
-    MouseArea {
+    // The whole face is the fold control; the chevron only shows its state.
+    AbstractButton {
+        objectName: "ShowInfoPanel"
         anchors.fill: parent
+        Accessible.name: root.unfolded ? qsTr("Fold the inputs in") : qsTr("Show the inputs")
         onClicked: root.foldClicked()
     }
     RowLayout {
         anchors.fill: parent
         anchors.leftMargin: 12
-        anchors.rightMargin: 2
+        anchors.rightMargin: 12
         spacing: 10
 
         Rectangle {
@@ -100,16 +102,15 @@ Item {
             icon.color: Theme.textMuted
             implicitWidth: 44
             implicitHeight: 48
+            Layout.rightMargin: -6
             onClicked: root.configClicked()
         }
-        ToolButton {
-            objectName: "ShowInfoPanel"
-            Accessible.name: root.unfolded ? qsTr("Fold the inputs in") : qsTr("Show the inputs")
-            icon.source: root.unfolded ? "qrc:/UiIcons/arrow_up.svg" : "qrc:/UiIcons/arrow_down.svg"
-            icon.color: Theme.primary
-            implicitWidth: 44
-            implicitHeight: 48
-            onClicked: root.foldClicked()
+        Image {
+            source: root.unfolded ? "qrc:/UiIcons/arrow_up.svg" : "qrc:/UiIcons/arrow_down.svg"
+            sourceSize: Qt.size(22, 22)
+            Layout.preferredWidth: 22
+            Layout.preferredHeight: 22
+            opacity: 0.75
         }
     }
 }
