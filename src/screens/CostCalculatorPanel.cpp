@@ -48,6 +48,9 @@ void CostCalculatorPanel::SetPanel(std::shared_ptr<CostFactsheet> costFactsheet)
         _factsheet = std::move(costFactsheet);
     else if (!_factsheet)
         _factsheet = std::make_shared<CostFactsheet>();
+    // A sheet holds at most one item per row; kinds listed beyond that are dropped.
+    if (int(_factsheet->CostItems.size()) > _limit)
+        _factsheet->CostItems.resize(std::size_t(_limit));
     PricePerCandleValuteText.setText(StringConvert::ToString(_factsheet->CostValute));
     setCandle(_factsheet->Candle);
     addPairs(_factsheet->CostItems);
@@ -116,7 +119,6 @@ void CostCalculatorPanel::addPairs(const CostItemList &costItems)
             returnRow(*pair);
     }
     PairsPanels = {};
-    // A sheet never holds more items than there are rows.
     const int count = std::min(int(costItems.size()), _limit);
     for (int k = 0; k < count; ++k) {
         const std::shared_ptr<CostItem> &item = costItems[std::size_t(k)];

@@ -20,6 +20,7 @@ candle_add_qml(
   cost/CostRowConfig.qml
   cost/CostRowActions.qml
   cost/CostLabelUnitButton.qml
+  cost/CostPrimaryButton.qml
   cost/CostWeightSlotView.qml
   cost/ItemInputSlotView.qml
   cost/CostQuantitySlotView.qml

@@ -65,10 +65,9 @@ AddCostReportItemPanel {
                     implicitHeight: 48
                     onClicked: dialog.Close()
                 }
-                Button {
+                CostPrimaryButton {
                     objectName: "Add"
                     text: qsTr("Add")
-                    highlighted: true
                     implicitHeight: 48
                     onClicked: dialog.Add()
                 }

@@ -61,10 +61,9 @@ Item {
                         Layout.fillWidth: true
                     }
                 }
-                Button {
+                CostPrimaryButton {
                     objectName: "InfoPanelClose"
                     text: qsTr("Got it")
-                    highlighted: true
                     implicitHeight: 48
                     Layout.alignment: Qt.AlignRight
                     onClicked: overlay.panel.ShowInfoPanel()

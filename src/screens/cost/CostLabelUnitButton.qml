@@ -9,10 +9,14 @@ AbstractButton {
     property alias unitText: unit
 
     implicitWidth: content.implicitWidth + 12
-    implicitHeight: 36
+    implicitHeight: 44
     Accessible.name: qsTr("Price per %1, tap for the next unit").arg(unit.text)
 
+    // A 44 px target around a smaller chip.
     background: Rectangle {
+        y: 5
+        height: parent.height - 10
+        width: parent.width
         radius: 10
         color: control.down ? Theme.divider : Theme.surfaceWarm
     }

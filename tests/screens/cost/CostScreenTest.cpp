@@ -224,6 +224,15 @@ TEST_F(CostScreenTest, TheAddButtonShowsExactlyWhileTheSheetHasRoomAndTheLimitHo
     expectConsistent("full sheet");
     quantityRow(19)->DelteItem_BTN();
     EXPECT_TRUE(visible(QStringLiteral("CostCalculatorPanel/AddItemButton")));
+
+    // a list of more kinds than rows builds a sheet of the first 20
+    std::vector<Kind> kinds(25, Kind::Q_Lids);
+    kinds[19] = Kind::W_Wax;
+    panel->StartBuildedReport(kinds);
+    EXPECT_EQ(itemCount(), 20);
+    EXPECT_EQ(sheet().CostItems[19]->QType, Kind::W_Wax);
+    EXPECT_FALSE(visible(QStringLiteral("CostCalculatorPanel/AddItemButton")));
+    expectConsistent("built from 25 kinds");
 }
 
 TEST_F(CostScreenTest, OutOfRangePositionsFromRowsChangeNothing)
