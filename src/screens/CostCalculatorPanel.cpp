@@ -6,7 +6,6 @@
 #include "core/NumberText.h"
 #include "core/StringConvert.h"
 #include "core/Utils.h"
-#include "data/UserConfigManager.h"
 #include "screens/cost/CostQuantitySlot.h"
 #include "screens/cost/CostWeightSlot.h"
 
@@ -195,12 +194,11 @@ void CostCalculatorPanel::UpdateItem(std::shared_ptr<CostItem> item, bool setNew
     if (!item || !_factsheet || index < 0 || index >= int(_factsheet->CostItems.size()))
         return;
     if (setNew) {
+        // The constructor gives the defaults of the kind (the configured rate for labour).
         auto fresh = std::make_shared<CostItem>(item->Id, item->QType);
         fresh->ItemType = item->ItemType;
         fresh->WeightValute = item->WeightValute;
         fresh->LabelWeightValute = item->LabelWeightValute;
-        fresh->Price = item->QType == CostEntityType::Q_Labor ? UserConfigManager::DefaultCostPerHour() : 0;
-        fresh->Weight = item->QType == CostEntityType::Q_Labor ? 1 : 0;
         item = std::move(fresh);
     }
     setItem(item, index, setNew);
@@ -293,7 +291,8 @@ void CostCalculatorPanel::ShowInfoPanel()
     toggle(InfoPanel, _infoShown);
 }
 
-// Opens the kind chooser; it calls StartBuildedReport with the chosen kinds.
+// Stays empty until the scene holds the kind chooser, which answers through
+// StartBuildedReport.
 void CostCalculatorPanel::BuildNewReport()
 {
 }
@@ -319,7 +318,7 @@ void CostCalculatorPanel::ShowAddItemPanel()
 }
 
 // The recipe sheet opens only for complete shares; the message line already
-// names what is missing.
+// names what is missing. The scene holds no recipe sheet yet.
 void CostCalculatorPanel::ShowReceipePage()
 {
     if (!_factsheet || !_factsheet->IsFullPercentage(CostEntityType::W_Wax)
