@@ -6,7 +6,6 @@
 #include "core/NumberText.h"
 #include "core/StringConvert.h"
 #include "core/Utils.h"
-#include "screens/cost/CostQuantitySlot.h"
 #include "screens/cost/CostWeightSlot.h"
 
 namespace {
@@ -20,9 +19,7 @@ CostItemType rowKindOf(const CostItem &item)
 
 void wipeRow(QQuickItem *panel)
 {
-    if (auto *slot = qobject_cast<CostWeightSlot *>(panel))
-        slot->wipeObject();
-    else if (auto *slot = qobject_cast<CostQuantitySlot *>(panel))
+    if (auto *slot = qobject_cast<CostItemSlot *>(panel))
         slot->wipeObject();
 }
 
@@ -123,15 +120,19 @@ void CostCalculatorPanel::addPairs(const CostItemList &costItems)
         const std::shared_ptr<CostItem> &item = costItems[std::size_t(k)];
         if (!item)
             continue;
-        QQuickItem *row = spawnRow(rowKindOf(*item));
-        if (!row)
-            continue;
-        PairsPanels[std::size_t(k)] = std::make_shared<CostPanelPair>(k, row, item, this, _factsheet->CostValute);
-        row->setVisible(true);
-        platform::ScreenObject rowObject;
-        rowObject.bind(row);
-        rowObject.setSiblingIndex(k);
+        if (QQuickItem *row = spawnRow(rowKindOf(*item)))
+            placeRow(row, k, item);
     }
+}
+
+void CostCalculatorPanel::placeRow(QQuickItem *row, int index, std::shared_ptr<CostItem> item)
+{
+    PairsPanels[std::size_t(index)] =
+        std::make_shared<CostPanelPair>(index, row, std::move(item), this, _factsheet->CostValute);
+    row->setVisible(true);
+    platform::ScreenObject rowObject;
+    rowObject.bind(row);
+    rowObject.setSiblingIndex(index);
 }
 
 void CostCalculatorPanel::AddItem(CostEntityType type)
@@ -144,13 +145,8 @@ void CostCalculatorPanel::AddItem(CostEntityType type)
     QQuickItem *row = spawnRow(Utils::CostEntityToItemType(type));
     if (!row)
         return;
-    PairsPanels[std::size_t(index)] =
-        std::make_shared<CostPanelPair>(index, row, std::make_shared<CostItem>(0, type), this, _factsheet->CostValute);
     _factsheet->CostItems.push_back(std::make_shared<CostItem>(0, type));
-    row->setVisible(true);
-    platform::ScreenObject rowObject;
-    rowObject.bind(row);
-    rowObject.setSiblingIndex(index);
+    placeRow(row, index, std::make_shared<CostItem>(0, type));
     refreshAddButton();
     checkPercentage(type);
 }

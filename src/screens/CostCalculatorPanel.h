@@ -84,6 +84,8 @@ public:
 
 private:
     void addPairs(const CostItemList &costItems);
+    // Binds a pooled row to the item at index and shows it there.
+    void placeRow(QQuickItem *row, int index, std::shared_ptr<CostItem> item);
     void setItem(const std::shared_ptr<CostItem> &item, int index, bool setNew);
     void setCandle(const std::shared_ptr<CandleEntity> &candle);
     void refreshAddButton();

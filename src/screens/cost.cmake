@@ -7,6 +7,7 @@ target_sources(candle PRIVATE
   ${cost_dir}/ICostSlot.h
   ${cost_dir}/CostPanelPair.h ${cost_dir}/CostPanelPair.cpp
   ${cost_dir}/ItemInputSlot.h ${cost_dir}/ItemInputSlot.cpp
+  ${cost_dir}/CostItemSlot.h ${cost_dir}/CostItemSlot.cpp
   ${cost_dir}/CostWeightSlot.h ${cost_dir}/CostWeightSlot.cpp
   ${cost_dir}/CostQuantitySlot.h ${cost_dir}/CostQuantitySlot.cpp
   ${cost_dir}/CostPageCandleSlot.h ${cost_dir}/CostPageCandleSlot.cpp

@@ -1,8 +1,7 @@
 #include "screens/cost/CostPanelPair.h"
 
 #include "platform/Widgets.h"
-#include "screens/cost/CostQuantitySlot.h"
-#include "screens/cost/CostWeightSlot.h"
+#include "screens/cost/CostItemSlot.h"
 
 CostPanelPair::CostPanelPair(int index, QQuickItem *panel, std::shared_ptr<CostItem> item,
                              CostCalculatorPanel *parent, CostValuteEnum costValute)
@@ -13,9 +12,7 @@ CostPanelPair::CostPanelPair(int index, QQuickItem *panel, std::shared_ptr<CostI
     if (!Item)
         return;
     // The screen takes the row from the pool of the item's row kind.
-    if (auto *slot = qobject_cast<CostWeightSlot *>(Panel))
-        slot->SetSlot(parent, Item, costValute, Index);
-    else if (auto *slot = qobject_cast<CostQuantitySlot *>(Panel))
+    if (auto *slot = qobject_cast<CostItemSlot *>(Panel))
         slot->SetSlot(parent, Item, costValute, Index);
 }
 
@@ -23,9 +20,7 @@ void CostPanelPair::ChangeIndex(int index, bool isMix)
 {
     Index = index;
     if (!isMix) {
-        if (auto *slot = qobject_cast<CostWeightSlot *>(Panel))
-            slot->_index = index;
-        else if (auto *slot = qobject_cast<CostQuantitySlot *>(Panel))
+        if (auto *slot = qobject_cast<CostItemSlot *>(Panel))
             slot->_index = index;
     }
     platform::ScreenObject row;
@@ -38,8 +33,6 @@ void CostPanelPair::ChangeItem(std::shared_ptr<CostItem> item, bool setNew, bool
     Item = std::move(item);
     if (!setNew || isMix || !Item)
         return;
-    if (auto *slot = qobject_cast<CostQuantitySlot *>(Panel))
-        slot->Reset(Item);
-    else if (auto *slot = qobject_cast<CostWeightSlot *>(Panel))
+    if (auto *slot = qobject_cast<CostItemSlot *>(Panel))
         slot->Reset(Item);
 }

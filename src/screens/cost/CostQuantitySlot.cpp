@@ -3,59 +3,21 @@
 #include "core/NumberText.h"
 #include "core/ResourceManager.h"
 #include "core/StringConvert.h"
-#include "screens/CostCalculatorPanel.h"
 
 CostQuantitySlot::CostQuantitySlot(QQuickItem *parent)
-    : platform::SceneComponent(parent)
+    : CostItemSlot(parent)
 {
 }
 
-void CostQuantitySlot::lookUpBoxes()
+void CostQuantitySlot::fill(bool refill)
 {
-    if (!_recTransform)
-        _recTransform.bind(this);
-    if (!_infoRecTransform)
-        _infoRecTransform.bind(InfoPanel_O.item());
-}
-
-void CostQuantitySlot::SetSlot(CostCalculatorPanel *parent, std::shared_ptr<CostItem> item, CostValuteEnum valute,
-                               int index)
-{
-    if (!item)
-        return;
-    _isSetted = false;
-    const CostQuanitytUIType form = getUIType(item->QType);
-    const bool formChanged = form != _uiType;
-    _uiType = form;
-    lookUpBoxes();
-    if (_objectSize == 0)
-        _objectSize = float(_recTransform.height());
-    _parent = parent;
-    _cValute = valute;
-    _quantityEntity = std::move(item);
-    _index = index;
-    fill();
-    _isSetted = true;
-    if (formChanged)
-        emit uiTypeChanged();
-    emit itemBound();
-}
-
-// The refill must not read its own half-written inputs back into the new item.
-void CostQuantitySlot::Reset(std::shared_ptr<CostItem> item)
-{
-    if (!item)
-        return;
-    const bool wasSetted = _isSetted;
-    _isSetted = false;
-    _quantityEntity = std::move(item);
-    fill();
-    _isSetted = wasSetted;
-    emit itemBound();
-}
-
-void CostQuantitySlot::fill()
-{
+    if (!refill) {
+        const CostQuanitytUIType form = getUIType(_quantityEntity->QType);
+        const bool formChanged = form != _uiType;
+        _uiType = form;
+        if (formChanged)
+            emit uiTypeChanged();
+    }
     setInfoInputItems(*_quantityEntity);
     LabelImage.setPicture(ResourceManager::GetSprite(_quantityEntity->QType).path);
     setCostValutes();
@@ -181,100 +143,4 @@ void CostQuantitySlot::UpdateEntity()
     if (_quantityEntity->QType == CostEntityType::Q_Labor)
         _quantityEntity->Weight = tempCandles;
     NotifyParent(false);
-}
-
-void CostQuantitySlot::NotifyParent(bool setNew)
-{
-    if (_parent && _quantityEntity)
-        _parent->UpdateItem(_quantityEntity, setNew, _index);
-}
-
-void CostQuantitySlot::ShowInfoPanel()
-{
-    lookUpBoxes();
-    if (_infoShown) {
-        _recTransform.setHeight(_objectSize);
-    } else {
-        CloseConfigPanel();
-        _recTransform.setHeight(_recTransform.height() + _infoRecTransform.height());
-    }
-    _infoShown = !_infoShown;
-    InfoPanel_O.setActive(_infoShown);
-    emit infoShownChanged();
-}
-
-QString CostQuantitySlot::kindName() const
-{
-    return _quantityEntity ? QString::fromStdString(StringConvert::TypeToString(_quantityEntity->QType)) : QString();
-}
-
-void CostQuantitySlot::ShowConfigPanel()
-{
-    ConfigNameText.setText(QString());
-    _configShown = true;
-    ConfigPanel_O.setActive(true);
-}
-
-void CostQuantitySlot::CloseConfigPanel()
-{
-    _configShown = false;
-    ConfigPanel_O.setActive(false);
-}
-
-void CostQuantitySlot::Apply()
-{
-    if (!_quantityEntity)
-        return;
-    const QString name = ConfigNameText.text();
-    if (!name.trimmed().isEmpty()) {
-        _quantityEntity->Name = name.toStdString();
-        LabelNameText.setText(name);
-    }
-    NotifyParent(false);
-    CloseConfigPanel();
-}
-
-void CostQuantitySlot::Discard()
-{
-    ConfigNameText.setText(QString());
-    CloseConfigPanel();
-}
-
-void CostQuantitySlot::CleanEntity()
-{
-    NotifyParent(true);
-    CloseConfigPanel();
-}
-
-void CostQuantitySlot::DelteItem_BTN()
-{
-    if (_parent && _quantityEntity)
-        _parent->DeleteItem(_index, _quantityEntity->Id, _quantityEntity->QType);
-    wipeObject();
-}
-
-void CostQuantitySlot::MoveItemUp()
-{
-    if (_parent)
-        _parent->MoveItem(false, _index);
-}
-
-void CostQuantitySlot::MoveItemDown()
-{
-    if (_parent)
-        _parent->MoveItem(true, _index);
-}
-
-// A pooled row comes back folded, with its configuration panel closed.
-void CostQuantitySlot::wipeObject()
-{
-    if (_infoShown)
-        ShowInfoPanel();
-    if (_configShown)
-        CloseConfigPanel();
-    _index = 0;
-    platform::ScreenObject self;
-    self.bind(this);
-    self.setAsLastSibling();
-    setActive(false);
 }

@@ -81,25 +81,23 @@ double ItemInputSlot::GetValue()
     }
     if (!HoursInput || !MinutesInput)
         return 0;
-    double hours = NumberText::Parse(HoursInput.textUtf8());
-    double minutes = NumberText::Parse(MinutesInput.textUtf8());
-    if (hours > 99) {
-        hours = 99;
-        HoursInput.setText("99");
-    }
-    if (hours < 0) {
-        hours = 0;
-        HoursInput.setText("0");
-    }
-    if (minutes > 59) {
-        minutes = 59;
-        MinutesInput.setText("59");
-    }
-    if (minutes < 0) {
-        minutes = 0;
-        MinutesInput.setText("0");
-    }
+    const double hours = clampedInput(HoursInput, 99);
+    const double minutes = clampedInput(MinutesInput, 59);
     return minutes + hours * 60;
+}
+
+double ItemInputSlot::clampedInput(const platform::TextInput &input, int max)
+{
+    double value = NumberText::Parse(input.textUtf8());
+    if (value > max) {
+        value = max;
+        input.setText(std::to_string(max));
+    }
+    if (value < 0) {
+        value = 0;
+        input.setText("0");
+    }
+    return value;
 }
 
 double ItemInputSlot::GetCandlesValue() const

@@ -51,6 +51,8 @@ private:
     void clean();
     void hide();
     void cleanAndHide();
+    // The input parsed and held to 0..max; a value outside is written back clamped.
+    static double clampedInput(const platform::TextInput &input, int max);
 
     CostItemInputLayout _layoutType = CostItemInputLayout::Price;
 };
