@@ -79,20 +79,23 @@ void WeightCalculatorPanel::ChangeWeightValute()
 
 void WeightCalculatorPanel::OnWaxResultValuteChange()
 {
-    waxPreviusValute = _waxWeightValute;
-    _waxWeightValute = Utils::GetNextWeightValute(_waxWeightValute);
-    _currResult.Wax = Calcs::ConvertValute(waxPreviusValute, _waxWeightValute, _currResult.Wax);
-    WaxValuteText.setText(StringConvert::ToString(_waxWeightValute));
-    WaxNeedText.setText(NumberText::Format(_currResult.Wax * _candlesCount, ResultFormat));
+    stepResultUnit(_waxWeightValute, waxPreviusValute, _currResult.Wax, WaxValuteText, WaxNeedText);
 }
 
 void WeightCalculatorPanel::OnOilResultValuteChange()
 {
-    oilPreviusValute = _oilsWeightValute;
-    _oilsWeightValute = Utils::GetNextWeightValute(_oilsWeightValute);
-    _currResult.Oil = Calcs::ConvertValute(oilPreviusValute, _oilsWeightValute, _currResult.Oil);
-    OilValuteText.setText(StringConvert::ToString(_oilsWeightValute));
-    OilNeedText.setText(NumberText::Format(_currResult.Oil * _candlesCount, ResultFormat));
+    stepResultUnit(_oilsWeightValute, oilPreviusValute, _currResult.Oil, OilValuteText, OilNeedText);
+}
+
+// Converts the stored result into the next unit; the inputs are not read again.
+void WeightCalculatorPanel::stepResultUnit(WeightValute &unit, WeightValute &previous, double &result,
+                                           const platform::Label &unitText, const platform::Label &resultText)
+{
+    previous = unit;
+    unit = Utils::GetNextWeightValute(unit);
+    result = Calcs::ConvertValute(previous, unit, result);
+    unitText.setText(StringConvert::ToString(unit));
+    resultText.setText(NumberText::Format(result * _candlesCount, ResultFormat));
 }
 
 void WeightCalculatorPanel::CloseMessage()

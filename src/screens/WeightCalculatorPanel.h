@@ -52,6 +52,8 @@ protected:
 private:
     void setUIvalues();
     void setValutes();
+    void stepResultUnit(WeightValute &unit, WeightValute &previous, double &result, const platform::Label &unitText,
+                        const platform::Label &resultText);
 
     WeightValute _weightValute = WeightValute::Gram;
     WeightValute _waxWeightValute = WeightValute::Gram;
