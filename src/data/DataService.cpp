@@ -13,12 +13,19 @@
 
 #include <sqlite3.h>
 
+#include <string>
+#include <utility>
+
 using platform::orm::SqlError;
 
 namespace {
 
 // Only this app opens the file; a short wait covers a connection still closing.
 constexpr int kBusyTimeoutMs = 500;
+
+// Every opening reads the whole WAL back, so it is kept short; a checkpoint
+// (a few syncs) comes once in this many saves, each adding one page.
+constexpr int kWalCheckpointPages = 16;
 
 QString textOf(const std::exception &e)
 {
@@ -33,6 +40,13 @@ DataService::DataService(const QString &DatabaseName)
     const QFileInfo file(_path);
     if (!file.exists()) {
         platform::devLog(QStringLiteral("Database not in Persistent path"));
+        QStringList leftovers;
+        if (!DatabaseFile::MoveAsideLeftovers(_path, &leftovers, &_problem)) {
+            _openState = FileState::Unavailable;
+            return;
+        }
+        if (!leftovers.isEmpty())
+            platform::devLog(QStringLiteral("Journal files of the missing database moved aside to %1").arg(leftovers.join(QStringLiteral(", "))));
         if (!DatabaseFile::CopyPackaged(DatabaseName, _path, &_problem)) {
             _openState = FileState::Unavailable;
             return;
@@ -45,8 +59,16 @@ DataService::DataService(const QString &DatabaseName)
     }
 
     try {
-        _connection.emplace(_path.toStdString(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-        _connection->setBusyTimeout(kBusyTimeoutMs);
+        platform::orm::Connection connection(_path.toStdString(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+        connection.setBusyTimeout(kBusyTimeoutMs);
+        // One connection at a time, each for one load or one save. Exclusive
+        // locking keeps the WAL index in memory instead of rebuilding a shared
+        // -shm file at every opening, and a checkpoint at every close would
+        // cost a save two more syncs: long WALs are checkpointed instead.
+        connection.execute("PRAGMA locking_mode = EXCLUSIVE");
+        connection.setCheckpointOnClose(false);
+        connection.setCheckpointAtWalPages(kWalCheckpointPages);
+        _connection.emplace(std::move(connection));
     } catch (const SqlError &e) {
         _problem = textOf(e);
         const bool unreadable = e.code() == SQLITE_CANTOPEN || e.isDamagedFile();
@@ -146,7 +168,16 @@ void DataService::createTableWithRow(const UserConfig &row)
 
 void DataService::applyJournalSettings()
 {
-    // The row must be on disk when a save returns: FULL also syncs the truncated
-    // journal, the commit point (a deleted journal's removal is never synced).
-    _connection->execute("PRAGMA journal_mode = TRUNCATE; PRAGMA synchronous = FULL");
+    // The row must be on disk when a save returns. In WAL mode FULL syncs the
+    // WAL at each commit, the one sync a save pays.
+    bool wal = false;
+    {
+        platform::orm::Statement mode(*_connection, "PRAGMA journal_mode = WAL");
+        wal = mode.step() && mode.columnText(0) == "wal";
+    }
+    // Without WAL, the truncated journal is the commit point, which FULL also
+    // syncs (a deleted journal's removal is never synced).
+    if (!wal)
+        _connection->execute("PRAGMA journal_mode = TRUNCATE");
+    _connection->execute("PRAGMA synchronous = FULL");
 }

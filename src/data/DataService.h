@@ -8,7 +8,8 @@
 #include <optional>
 
 // The database file and the statements the app needs. Each instance holds one
-// connection, closed when the instance goes away. Failures are not logged here:
+// connection, closed when the instance goes away; from its first read until
+// then no other connection can use the file. Failures are not logged here:
 // a failing call records its reason in Problem() for the caller to report.
 class DataService {
 public:

@@ -12,12 +12,24 @@ namespace {
 // A stale journal or WAL left beside a new file would be replayed into it.
 const char *const kCompanionSuffixes[] = {"-journal", "-wal", "-shm"};
 
-QString freeAsideName(const QString &path)
+bool nameTaken(const QString &name)
+{
+    if (QFile::exists(name))
+        return true;
+    for (const char *suffix : kCompanionSuffixes) {
+        if (QFile::exists(name + QLatin1String(suffix)))
+            return true;
+    }
+    return false;
+}
+
+// "<path>.<label>-<UTC time>", numbered when that name or one of its companions is taken.
+QString freeAsideName(const QString &path, const char *label)
 {
     const QString stamp = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
-    const QString base = QStringLiteral("%1.unreadable-%2").arg(path, stamp);
+    const QString base = QStringLiteral("%1.%2-%3").arg(path, QLatin1String(label), stamp);
     QString candidate = base;
-    for (int n = 2; QFile::exists(candidate); ++n)
+    for (int n = 2; nameTaken(candidate); ++n)
         candidate = QStringLiteral("%1-%2").arg(base).arg(n);
     return candidate;
 }
@@ -45,7 +57,7 @@ bool CopyPackaged(const QString &name, const QString &path, QString *error)
 
 QString MoveAside(const QString &path, QString *error)
 {
-    const QString aside = freeAsideName(path);
+    const QString aside = freeAsideName(path, "unreadable");
     if (!QFile::rename(path, aside)) {
         *error = QStringLiteral("cannot rename %1 to %2").arg(path, aside);
         return {};
@@ -56,6 +68,25 @@ QString MoveAside(const QString &path, QString *error)
             QFile::rename(companion, aside + QLatin1String(suffix));
     }
     return aside;
+}
+
+bool MoveAsideLeftovers(const QString &path, QStringList *moved, QString *error)
+{
+    QString aside;
+    for (const char *suffix : kCompanionSuffixes) {
+        const QString companion = path + QLatin1String(suffix);
+        if (!QFile::exists(companion))
+            continue;
+        if (aside.isEmpty())
+            aside = freeAsideName(path, "leftover");
+        const QString target = aside + QLatin1String(suffix);
+        if (!QFile::rename(companion, target)) {
+            *error = QStringLiteral("cannot rename %1 to %2").arg(companion, target);
+            return false;
+        }
+        moved->append(target);
+    }
+    return true;
 }
 
 } // namespace DatabaseFile

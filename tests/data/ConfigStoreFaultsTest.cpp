@@ -6,8 +6,11 @@
 #include <QFileInfo>
 
 #include <functional>
+#include <map>
 
 namespace {
+
+const char *const kJournalSuffixes[] = {"-journal", "-wal", "-shm"};
 
 void expectSingleDevLineStartingWith(const platform::LogCapture &log, const QString &start)
 {
@@ -30,6 +33,10 @@ public:
     {
         launch();
         UserConfigManager::SetCostPerHourValute(12.5);
+        // The row may still be in the WAL only; closing the probe copies it
+        // into the file and removes the WAL, so the bytes stand on their own.
+        SqliteProbe(databasePath()).exec("PRAGMA wal_checkpoint(TRUNCATE)");
+        EXPECT_FALSE(QFileInfo::exists(databasePath() + "-wal"));
         return readWholeFile(databasePath());
     }
 };
@@ -40,7 +47,7 @@ struct UnreadableCase {
     std::function<void(ConfigStoreFaultsTest &, const QString &path)> make;
 };
 
-TEST_F(ConfigStoreFaultsTest, UnreadableFileIsMovedAsideWithItsJournalAndDefaultsAreUsed)
+TEST_F(ConfigStoreFaultsTest, UnreadableFileIsMovedAsideWithItsJournalFilesAndDefaultsAreUsed)
 {
     const UnreadableCase cases[] = {
         {"text file", [](ConfigStoreFaultsTest &, const QString &path) {
@@ -69,7 +76,8 @@ TEST_F(ConfigStoreFaultsTest, UnreadableFileIsMovedAsideWithItsJournalAndDefault
         c.make(*this, path);
         const bool isFolder = QFileInfo(path).isDir();
         const QByteArray original = isFolder ? QByteArray() : readWholeFile(path);
-        writeWholeFile(path + "-journal", "stale journal");
+        for (const char *suffix : kJournalSuffixes)
+            writeWholeFile(path + suffix, QByteArray("stale ") + suffix);
         log.clear();
 
         launch();
@@ -77,10 +85,13 @@ TEST_F(ConfigStoreFaultsTest, UnreadableFileIsMovedAsideWithItsJournalAndDefault
         expectDefaultCache();
         expectSingleDevLineStartingWith(log, "Database unreadable (");
         EXPECT_FALSE(QFileInfo::exists(path));
+        for (const char *suffix : kJournalSuffixes)
+            EXPECT_FALSE(QFileInfo::exists(path + suffix)) << suffix;
         const QStringList aside = filesStartingWith(folder.path(), DataManager::DatabaseName + ".unreadable-");
-        ASSERT_EQ(aside.size(), 2) << aside.join(' ').toStdString(); // the file and its journal
+        ASSERT_EQ(aside.size(), 4) << aside.join(' ').toStdString(); // the file and its journal files
         const QString asidePath = folder.file(aside[0]);
-        EXPECT_EQ(aside[1], aside[0] + "-journal");
+        for (const char *suffix : kJournalSuffixes)
+            EXPECT_EQ(readWholeFile(asidePath + suffix), QByteArray("stale ") + suffix);
         if (!isFolder)
             EXPECT_EQ(readWholeFile(asidePath), original);
 
@@ -92,7 +103,61 @@ TEST_F(ConfigStoreFaultsTest, UnreadableFileIsMovedAsideWithItsJournalAndDefault
         EXPECT_EQ(rows[0].defaultCostPerHour, 0.0);
         if (!isFolder)
             EXPECT_EQ(readWholeFile(asidePath), original);
-        EXPECT_EQ(filesStartingWith(folder.path(), DataManager::DatabaseName + ".unreadable-").size(), 2);
+        EXPECT_EQ(filesStartingWith(folder.path(), DataManager::DatabaseName + ".unreadable-").size(), 4);
+    }
+}
+
+TEST_F(ConfigStoreFaultsTest, JournalFilesOfAMissingFileAreMovedAsideBeforeThePackageIsCopied)
+{
+    struct Case {
+        const char *what;
+        // Leaves journal files at the database path, and no file there.
+        std::function<void(const QString &path)> make;
+    };
+    const Case cases[] = {
+        // Replayed into the new copy, this WAL would bring the old settings back.
+        {"WAL of a file that held saved settings", [this](const QString &path) {
+             launch();
+             UserConfigManager::SetCostValute(CostValuteEnum::UnitedStatesDollar);
+             ASSERT_TRUE(QFileInfo::exists(path + "-wal"));
+             ASSERT_TRUE(QFile::remove(path));
+         }},
+        {"stray journal files", [](const QString &path) {
+             for (const char *suffix : kJournalSuffixes)
+                 writeWholeFile(path + suffix, QByteArray("stale ") + suffix);
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir folder;
+        platform::Storage::setDataFolder(folder.path());
+        const QString path = databasePath();
+        c.make(path);
+        std::map<std::string, QByteArray> left; // by suffix
+        for (const char *suffix : kJournalSuffixes) {
+            if (QFileInfo::exists(path + suffix))
+                left[suffix] = readWholeFile(path + suffix);
+        }
+        log.clear();
+
+        launch();
+
+        expectDefaultCache();
+        const std::vector<StoredRow> rows = storedRows(path);
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(rows[0].costValute, 0);
+        const QStringList lines = log.devLines();
+        ASSERT_EQ(lines.size(), 3) << lines.join('\n').toStdString();
+        EXPECT_EQ(lines[0], "Database not in Persistent path");
+        EXPECT_TRUE(lines[1].startsWith("Journal files of the missing database moved aside to ")) << lines[1].toStdString();
+        EXPECT_EQ(lines[2], "Database written");
+        const QStringList aside = filesStartingWith(folder.path(), DataManager::DatabaseName + ".leftover-");
+        ASSERT_EQ(aside.size(), static_cast<qsizetype>(left.size())) << aside.join(' ').toStdString();
+        for (const QString &name : aside) {
+            const std::string suffix = name.mid(name.lastIndexOf('-')).toStdString();
+            ASSERT_EQ(left.count(suffix), 1u) << name.toStdString();
+            EXPECT_EQ(readWholeFile(folder.file(name)), left[suffix]) << name.toStdString();
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #include "ConfigStoreFixture.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <functional>
 
@@ -29,8 +30,7 @@ TEST_F(ConfigStoreTest, FreshInstallationCopiesThePackageAndCreatesTheDefaultRow
 
     EXPECT_EQ(log.devLines(), (QStringList{"Database not in Persistent path", "Database written"}));
     expectRow(databasePath(), 0, 0, kDefaultKindsText, 0);
-    SqliteProbe probe(databasePath());
-    EXPECT_EQ(probe.tableInfo("UserConfig"),
+    EXPECT_EQ(SqliteProbe(databasePath()).tableInfo("UserConfig"),
               (std::vector<std::string>{"Id INTEGER 1", "WeightValute INTEGER 0", "CostValute INTEGER 0",
                                         "DefaultCostFactsheet varchar 0", "DefaultCostPerHour float 0"}));
     expectDefaultCache();
@@ -107,6 +107,36 @@ TEST_F(ConfigStoreTest, DeletedFileComesBackFromThePackage)
     ASSERT_TRUE(QFile::remove(databasePath()));
     UserConfigManager::SetCostPerHourValute(4.5);
     expectRow(databasePath(), 0, 2, "Q_Jars,Q_Wicks,W_FragranceOils,W_Wax,", 4.5);
+}
+
+TEST_F(ConfigStoreTest, ManySavesKeepTheWalShortAndTheLastRowReadsBack)
+{
+    launch();
+    for (int rate = 1; rate <= 300; ++rate)
+        UserConfigManager::SetCostPerHourValute(rate);
+
+    // Each save adds a 4 KiB page to the WAL: checkpoints must empty it now and then.
+    EXPECT_LT(QFileInfo(databasePath() + "-wal").size(), 100 * 4096);
+    expectRow(databasePath(), 0, 0, "Q_Jars,Q_Wicks,W_FragranceOils,W_Wax,", 300);
+    launch();
+    EXPECT_EQ(UserConfigManager::DefaultCostPerHour(), 300.0);
+}
+
+// As earlier versions left it: a truncated journal beside the file.
+TEST_F(ConfigStoreTest, FileWithARollbackJournalIsReadAndTheNextSaveKeepsTheOtherSettings)
+{
+    writeDatabase(std::string("PRAGMA journal_mode = TRUNCATE;") + kUserConfigTable
+                  + "INSERT INTO UserConfig VALUES (0, 1, 5, 'W_Wax,', 2.5);");
+    ASSERT_TRUE(QFileInfo::exists(databasePath() + "-journal"));
+
+    launch();
+    EXPECT_EQ(UserConfigManager::WeightValute(), WeightValute::Kilo);
+    UserConfigManager::SetCostValute(CostValuteEnum::UnitedStatesDollar);
+
+    expectRow(databasePath(), 1, 107, "W_Wax,", 2.5);
+    launch();
+    EXPECT_EQ(UserConfigManager::CostValute(), CostValuteEnum::UnitedStatesDollar);
+    EXPECT_EQ(cachedKinds(), (Kinds{K::W_Wax}));
 }
 
 TEST_F(ConfigStoreTest, TableWithoutTheRowGivesDefaultsAndTheFirstSaveInsertsIt)

@@ -4,9 +4,21 @@
 
 #include <sqlite3.h>
 
+#include <cstdint>
 #include <utility>
 
 namespace platform::orm {
+namespace {
+
+int checkpointLongWal(void *limit, sqlite3 *db, const char *name, int pages)
+{
+    // The commit is durable already; a checkpoint that fails is tried again after the next one.
+    if (pages >= static_cast<int>(reinterpret_cast<std::intptr_t>(limit)))
+        sqlite3_wal_checkpoint_v2(db, name, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    return SQLITE_OK;
+}
+
+} // namespace
 
 Connection::Connection(const std::string &path, int flags)
 {
@@ -75,6 +87,16 @@ bool Connection::inTransaction() const
 void Connection::setBusyTimeout(int milliseconds)
 {
     sqlite3_busy_timeout(m_db, milliseconds);
+}
+
+void Connection::setCheckpointOnClose(bool checkpoint)
+{
+    sqlite3_db_config(m_db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, checkpoint ? 0 : 1, nullptr);
+}
+
+void Connection::setCheckpointAtWalPages(int pages)
+{
+    sqlite3_wal_hook(m_db, &checkpointLongWal, reinterpret_cast<void *>(static_cast<std::intptr_t>(pages)));
 }
 
 void Connection::fail(int rc, std::string_view context) const
