@@ -6,6 +6,7 @@
 MainMenuUI::MainMenuUI(QQuickItem *parent)
     : platform::SceneComponent(parent)
 {
+    connect(this, &MainMenuUI::screensChanged, this, &MainMenuUI::showLateScreen);
 }
 
 void MainMenuUI::start()
@@ -56,6 +57,21 @@ void MainMenuUI::switchTo(MainMenuPanel target)
     _activePanel = target;
     showPanel(target, true);
     emit activePanelChanged();
+}
+
+// A screen created after the user chose it opens as soon as it exists.
+void MainMenuUI::showLateScreen()
+{
+    const std::initializer_list<std::pair<MainMenuPanel, SceneComponent *>> screens = {
+        {MainMenuPanel::WeightCalcs, weightPanel},
+        {MainMenuPanel::CostCalcs, costPanel},
+        {MainMenuPanel::Settings, settingsPanel},
+        {MainMenuPanel::Mix, mixPanel},
+    };
+    for (const auto &[type, screen] : screens) {
+        if (type == _activePanel && screen && screen->isAwake() && !screen->isVisible())
+            showPanel(type, true);
+    }
 }
 
 // A screen left unset in the scene is skipped rather than crashing the switch.

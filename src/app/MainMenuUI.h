@@ -18,11 +18,11 @@ class PopupsService;
 class MainMenuUI : public platform::SceneComponent {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(WeightCalculatorPanel *weightPanel MEMBER weightPanel)
-    Q_PROPERTY(CostCalculatorPanel *costPanel MEMBER costPanel)
+    Q_PROPERTY(WeightCalculatorPanel *weightPanel MEMBER weightPanel NOTIFY screensChanged)
+    Q_PROPERTY(CostCalculatorPanel *costPanel MEMBER costPanel NOTIFY screensChanged)
     Q_PROPERTY(QQuickItem *mainMenuPanel READ get_mainMenuPanel WRITE set_mainMenuPanel)
-    Q_PROPERTY(SettingsUI *settingsPanel MEMBER settingsPanel)
-    Q_PROPERTY(MixIngredientsPanel *mixPanel MEMBER mixPanel)
+    Q_PROPERTY(SettingsUI *settingsPanel MEMBER settingsPanel NOTIFY screensChanged)
+    Q_PROPERTY(MixIngredientsPanel *mixPanel MEMBER mixPanel NOTIFY screensChanged)
     Q_PROPERTY(MeetMePanel *meetMePanel MEMBER meetMePanel)
     Q_PROPERTY(int activePanelIndex READ activePanelIndex NOTIFY activePanelChanged)
     CANDLE_WIDGET(ScreenObject, mainMenuPanel, mainMenuPanel)
@@ -55,6 +55,7 @@ public:
 
 signals:
     void activePanelChanged();
+    void screensChanged();
 
 protected:
     void start() override;
@@ -63,6 +64,7 @@ private:
     void switchTo(MainMenuPanel target);
     void showPanel(MainMenuPanel type, bool active);
     void showAd();
+    void showLateScreen();
 
     QPointer<AdManager> _adManager;
     QPointer<PopupsService> _popupsService;

@@ -16,7 +16,10 @@ public:
     bool isReachable() const override;
 
 private:
-    bool m_hasBackend = false;
+    bool hasBackend() const;
+
+    mutable bool m_backendChecked = false;
+    mutable bool m_hasBackend = false;
 };
 
 // A switch set by tests and scenarios.

@@ -26,10 +26,10 @@ ApplicationWindow {
     PopupsService { objectName: "PopupsService" }
     GameUIListener {
         objectName: "GameUIListener"
-        quickCalcsPanel: quickCalcs
-        rateUsPanel: rateUs
-        goProPanel: goPro
-        supportUsPanel: supportUs
+        quickCalcsPanel: quickCalcs.ready
+        rateUsPanel: rateUs.ready
+        goProPanel: goPro.ready
+        supportUsPanel: supportUs.ready
     }
 
     // Top-level screens: the menu shows first, the others are hidden
@@ -38,10 +38,10 @@ ApplicationWindow {
         objectName: "MainMenuUI"
         anchors.fill: parent
         mainMenuPanel: menuScreen
-        weightPanel: weightScreen
-        costPanel: costScreen
-        settingsPanel: settingsScreen
-        mixPanel: mixScreen
+        weightPanel: weightScreen.ready
+        costPanel: costScreen.ready
+        settingsPanel: settingsScreen.ready
+        mixPanel: mixScreen.ready
         meetMePanel: meetMe
 
         MainMenuView {
@@ -58,16 +58,16 @@ ApplicationWindow {
             }
         }
     }
-    WeightCalculatorView { id: weightScreen; anchors.fill: parent; menu: mainMenu }
-    CostCalculatorView { id: costScreen; anchors.fill: parent; menu: mainMenu }
-    MixIngredientsView { id: mixScreen; anchors.fill: parent; menu: mainMenu }
-    SettingsView { id: settingsScreen; anchors.fill: parent; menu: mainMenu }
+    DeferredView { id: weightScreen; view: "src/screens/WeightCalculatorView.qml"; viewProperties: ({ menu: mainMenu }) }
+    DeferredView { id: costScreen; view: "src/screens/CostCalculatorView.qml"; viewProperties: ({ menu: mainMenu }) }
+    DeferredView { id: mixScreen; view: "src/screens/MixIngredientsView.qml"; viewProperties: ({ menu: mainMenu }) }
+    DeferredView { id: settingsScreen; view: "src/screens/SettingsView.qml"; viewProperties: ({ menu: mainMenu }) }
 
     // Popups and overlays
-    GeneralCalcsView { id: quickCalcs; anchors.fill: parent }
-    RateUsView { id: rateUs; anchors.fill: parent }
-    GoProView { id: goPro; anchors.fill: parent }
-    SupportUsView { id: supportUs; anchors.fill: parent }
+    DeferredView { id: quickCalcs; view: "src/screens/GeneralCalcsView.qml" }
+    DeferredView { id: rateUs; view: "src/engagement/RateUsView.qml" }
+    DeferredView { id: goPro; view: "src/engagement/GoProView.qml" }
+    DeferredView { id: supportUs; view: "src/engagement/SupportUsView.qml" }
     DebugPanelView { anchors.fill: parent }
 
     // The hardware back button leaves any screen for the menu.

@@ -8,5 +8,5 @@ qt_add_qml_module(candle
   RESOURCE_PREFIX /qt/qml
   NO_PLUGIN
   OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/qml/Candle
-  QML_FILES src/scene/Main.qml src/scene/Theme.qml src/scene/ScreenHeader.qml ${candle_qml_files}
+  QML_FILES src/scene/Main.qml src/scene/Theme.qml src/scene/ScreenHeader.qml src/scene/DeferredView.qml ${candle_qml_files}
 )
