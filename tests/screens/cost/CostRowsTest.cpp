@@ -8,11 +8,6 @@ using Kind = CostEntityType;
 
 class CostRowsTest : public CostScreenFixture {
 protected:
-    void build(const std::vector<Kind> &kinds)
-    {
-        panel->StartBuildedReport(kinds);
-        driver->settle();
-    }
     QString label(int k, const char *name) const { return text(rowPath(k, name)); }
     static double height(QQuickItem *row) { return row->height(); }
 };

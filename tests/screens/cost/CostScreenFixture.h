@@ -29,6 +29,13 @@ protected:
             pooledRows.insert(row);
     }
 
+    // Replaces the sheet with one new item of each kind, as the kind chooser does.
+    void build(const std::vector<CostEntityType> &kinds)
+    {
+        panel->StartBuildedReport(kinds);
+        driver->settle();
+    }
+
     CostFactsheet &sheet() const { return *panel->factsheet(); }
     int itemCount() const { return int(sheet().CostItems.size()); }
     QQuickItem *rowAt(int k) const { return panel->PairsPanels[std::size_t(k)]->Panel; }

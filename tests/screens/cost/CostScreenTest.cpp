@@ -12,11 +12,6 @@ using Kind = CostEntityType;
 
 class CostScreenTest : public CostScreenFixture {
 protected:
-    void build(const std::vector<Kind> &kinds)
-    {
-        panel->StartBuildedReport(kinds);
-        driver->settle();
-    }
     void typeCandle(const char *weight, const char *load)
     {
         type(QStringLiteral("CostCalculatorPanel/CostPageCandleSlot/WeightText"), QLatin1String(weight));
