@@ -10,6 +10,7 @@
 #include "platform/UrlOpener.h"
 
 #include <QDir>
+#include <QQuickWindow>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -63,7 +64,8 @@ private:
     static bool isPreStart(const QString &name)
     {
         return name == QLatin1String("culture") || name == QLatin1String("utc")
-            || name == QLatin1String("online") || name == QLatin1String("pref");
+            || name == QLatin1String("online") || name == QLatin1String("pref")
+            || name == QLatin1String("window");
     }
 
     bool ensureLaunched()
@@ -80,6 +82,7 @@ private:
         options.locale = m_locale;
         options.clockMode = Runtime::Mode::Manual;
         options.clock = m_clock;
+        options.windowSize = m_windowSize;
         options.urlOpener = m_urls;
         options.reachability = m_reachability;
         options.preferences = std::make_shared<FilePreferenceStore>(preferencesPath());
@@ -157,6 +160,7 @@ private:
             {QStringLiteral("utc"), &Session::doUtc},
             {QStringLiteral("online"), &Session::doOnline},
             {QStringLiteral("culture"), &Session::doCulture},
+            {QStringLiteral("window"), &Session::doWindow},
             {QStringLiteral("pref"), &Session::doPref},
             {QStringLiteral("expect-pref"), &Session::doExpectPref},
             {QStringLiteral("restart"), &Session::doRestart},
@@ -256,6 +260,24 @@ private:
             return;
         }
         m_locale = locale;
+    }
+
+    // The window size, now and for every later launch.
+    void doWindow(const Command &c)
+    {
+        int width = 0;
+        int height = 0;
+        if (!arity(c, 2, "window WIDTH HEIGHT") || !intArg(c.args[0], width) || !intArg(c.args[1], height))
+            return;
+        if (width < 100 || height < 100) {
+            fail(QStringLiteral("a window of %1 x %2 is too small to use").arg(width).arg(height));
+            return;
+        }
+        m_windowSize = QSize(width, height);
+        if (m_host && m_host->window()) {
+            m_host->window()->resize(m_windowSize);
+            m_driver->settle();
+        }
     }
 
     PreferenceStore &preferences()
@@ -401,6 +423,7 @@ private:
     std::shared_ptr<RecordingUrlOpener> m_urls;
     std::shared_ptr<SwitchReachability> m_reachability;
     QLocale m_locale;
+    QSize m_windowSize{412, 915};
     LogCapture m_log;
     std::unique_ptr<PreferenceStore> m_offlinePreferences;
     std::unique_ptr<AppHost> m_host;
