@@ -106,6 +106,21 @@ TEST_F(CostScreenTest, WaxDetailWeighsEachWaxByItsShare)
     EXPECT_EQ(cost(), QStringLiteral("2.6"));
 }
 
+TEST_F(CostScreenTest, ACandleOfNoWeightCostsOnlyItsPieceItems)
+{
+    build({Kind::W_Wax, Kind::W_FragranceOils, Kind::Q_Jars});
+    typeCandle("0", "10");
+    fillWeightRow(0, "10", "1000");
+    fillWeightRow(1, "20", "1000");
+    CostQuantitySlot *jars = quantityRow(2);
+    setText(findIn(jars->FirstInfoInput, "ValueInput"), QStringLiteral("12"));
+    setText(findIn(jars->SecondInfoInput, "ValueInput"), QStringLiteral("24"));
+    EXPECT_EQ(text(QStringLiteral("CostCalculatorPanel/DetailsCostReportPanel/VaxValueText")), QStringLiteral("0"));
+    EXPECT_EQ(text(QStringLiteral("CostCalculatorPanel/DetailsCostReportPanel/OilValueText")), QStringLiteral("0"));
+    EXPECT_EQ(cost(), QStringLiteral("0.5"));
+    expectConsistent("weightless candle");
+}
+
 TEST_F(CostScreenTest, ClosingTheDetailsZeroesThemUntilTheNextCalculation)
 {
     build({Kind::W_Wax});
