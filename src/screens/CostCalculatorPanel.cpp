@@ -59,10 +59,8 @@ void CostCalculatorPanel::SetPanel(std::shared_ptr<CostFactsheet> costFactsheet)
 
 void CostCalculatorPanel::ClosePanel()
 {
-    if (_menuShown)
-        toggle(MenuPanel, _menuShown);
-    if (_infoShown)
-        toggle(InfoPanel, _infoShown);
+    hide(MenuPanel, _menuShown);
+    hide(InfoPanel, _infoShown);
     if (AddItemPanel && AddItemPanel->isVisible())
         AddItemPanel->Close();
     setActive(false);
@@ -277,6 +275,12 @@ void CostCalculatorPanel::toggle(platform::ScreenObject &panel, bool &shown)
     panel.setActive(shown);
 }
 
+void CostCalculatorPanel::hide(platform::ScreenObject &panel, bool &shown)
+{
+    shown = false;
+    panel.setActive(false);
+}
+
 void CostCalculatorPanel::ShowMenu()
 {
     toggle(MenuPanel, _menuShown);
@@ -296,14 +300,12 @@ void CostCalculatorPanel::BuildNewReport()
 void CostCalculatorPanel::StartBuildedReport(const std::vector<CostEntityType> &entities)
 {
     SetPanel(std::make_shared<CostFactsheet>(entities));
-    if (_menuShown)
-        toggle(MenuPanel, _menuShown);
+    hide(MenuPanel, _menuShown);
 }
 
 void CostCalculatorPanel::NewFactsheet()
 {
-    if (_menuShown)
-        toggle(MenuPanel, _menuShown);
+    hide(MenuPanel, _menuShown);
     SetPanel(std::make_shared<CostFactsheet>());
 }
 
@@ -313,11 +315,8 @@ void CostCalculatorPanel::ShowAddItemPanel()
         AddItemPanel->ShowPanel(this);
 }
 
-// The recipe sheet opens only for complete shares; the message line already
-// names what is missing. The scene holds no recipe sheet yet.
+// Will open the recipe sheet for a sheet with complete shares (the message
+// line names what is missing); the scene holds no recipe sheet yet.
 void CostCalculatorPanel::ShowReceipePage()
 {
-    if (!_factsheet || !_factsheet->IsFullPercentage(CostEntityType::W_Wax)
-        || !_factsheet->IsFullPercentage(CostEntityType::W_FragranceOils))
-        return;
 }

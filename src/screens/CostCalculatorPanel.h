@@ -97,6 +97,7 @@ private:
     QQuickItem *spawnRow(CostItemType rowKind);
     void returnRow(const CostPanelPair &pair);
     void toggle(platform::ScreenObject &panel, bool &shown);
+    void hide(platform::ScreenObject &panel, bool &shown);
 
     std::shared_ptr<CostFactsheet> _factsheet;
     bool _poolsetted = false;

@@ -53,10 +53,7 @@ protected:
                 return "nothing to delete";
             else {
                 const int k = pick(n);
-                if (auto *row = weightRow(k))
-                    row->DelteItem_BTN();
-                else
-                    quantityRow(k)->DelteItem_BTN();
+                slotRow(k)->DelteItem_BTN();
                 return "delete " + std::to_string(k);
             }
         case 3:
@@ -65,10 +62,7 @@ protected:
             else {
                 const int k = pick(n);
                 const bool up = pick(2) == 0;
-                if (auto *row = weightRow(k))
-                    up ? row->MoveItemUp() : row->MoveItemDown();
-                else
-                    up ? quantityRow(k)->MoveItemUp() : quantityRow(k)->MoveItemDown();
+                up ? slotRow(k)->MoveItemUp() : slotRow(k)->MoveItemDown();
                 return std::string(up ? "up " : "down ") + std::to_string(k);
             }
         case 4:
@@ -80,10 +74,7 @@ protected:
                 return "nothing to clear";
             else {
                 const int k = pick(n);
-                if (auto *row = weightRow(k))
-                    row->CleanEntity();
-                else
-                    quantityRow(k)->CleanEntity();
+                slotRow(k)->CleanEntity();
                 return "clear " + std::to_string(k);
             }
         case 8:
@@ -91,10 +82,7 @@ protected:
                 return "nothing to fold";
             else {
                 const int k = pick(n);
-                if (auto *row = weightRow(k))
-                    row->ShowInfoPanel();
-                else
-                    quantityRow(k)->ShowInfoPanel();
+                slotRow(k)->ShowInfoPanel();
                 return "fold " + std::to_string(k);
             }
         case 9: {

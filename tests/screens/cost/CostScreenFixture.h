@@ -41,6 +41,7 @@ protected:
     QQuickItem *rowAt(int k) const { return panel->PairsPanels[std::size_t(k)]->Panel; }
     CostWeightSlot *weightRow(int k) const { return qobject_cast<CostWeightSlot *>(rowAt(k)); }
     CostQuantitySlot *quantityRow(int k) const { return qobject_cast<CostQuantitySlot *>(rowAt(k)); }
+    CostItemSlot *slotRow(int k) const { return qobject_cast<CostItemSlot *>(rowAt(k)); }
     QString rowPath(int k, const char *rest) const
     {
         return QStringLiteral("CostCalculatorPanel/ScrollPanel/%1/%2").arg(k).arg(QLatin1String(rest));
@@ -105,7 +106,7 @@ protected:
             EXPECT_TRUE(sameValues(*pair->Item, item)) << "position " << k;
             const bool weightKind = item.QType == CostEntityType::W_Wax || item.QType == CostEntityType::W_FragranceOils;
             EXPECT_EQ(qobject_cast<CostWeightSlot *>(pair->Panel) != nullptr, weightKind) << "position " << k;
-            const std::shared_ptr<CostItem> &rowItem = weightKind ? weightRow(k)->item() : quantityRow(k)->item();
+            const std::shared_ptr<CostItem> &rowItem = slotRow(k)->item();
             EXPECT_EQ(rowItem, pair->Item) << "position " << k;
         }
         for (CostEntityType kind : {CostEntityType::W_Wax, CostEntityType::W_FragranceOils})
