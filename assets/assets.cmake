@@ -4,6 +4,6 @@ file(GLOB_RECURSE candle_asset_files CONFIGURE_DEPENDS
   ${CMAKE_CURRENT_LIST_DIR}/*.svg ${CMAKE_CURRENT_LIST_DIR}/*.png ${CMAKE_CURRENT_LIST_DIR}/*.db)
 list(TRANSFORM candle_asset_files PREPEND ${CMAKE_CURRENT_LIST_DIR}/)
 if(candle_asset_files)
-  qt_add_resources(candle "candle_assets" PREFIX "/" BASE ${CMAKE_CURRENT_LIST_DIR}
+  qt_add_resources(candle_scene "candle_assets" PREFIX "/" BASE ${CMAKE_CURRENT_LIST_DIR}
     FILES ${candle_asset_files})
 endif()

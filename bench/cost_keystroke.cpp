@@ -3,11 +3,12 @@
 // label it rewrites. Runs the real scene offscreen on the manual clock.
 
 #include "platform/AppHost.h"
+#include "scene/SceneModules.h"
 #include "platform/Clock.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Reachability.h"
 #include "platform/Scene.h"
-#include "platform/SceneDriver.h"
+#include "testkit/SceneDriver.h"
 #include "platform/UrlOpener.h"
 #include "screens/CostCalculatorPanel.h"
 
@@ -25,12 +26,12 @@ using Kind = CostEntityType;
 struct CostScreen {
     QTemporaryDir dataFolder;
     std::unique_ptr<platform::AppHost> host;
-    std::unique_ptr<platform::SceneDriver> driver;
+    std::unique_ptr<testkit::SceneDriver> driver;
     CostCalculatorPanel *panel = nullptr;
 
     CostScreen()
     {
-        platform::AppHost::Options options;
+        platform::AppHost::Options options = scene::hostOptions();
         options.dataFolder = dataFolder.path();
         options.locale = QLocale(QStringLiteral("en_US"));
         options.clockMode = platform::Runtime::Mode::Manual;
@@ -42,7 +43,7 @@ struct CostScreen {
         QString error;
         if (!host->launch(&error))
             qFatal("scene did not load: %s", qPrintable(error));
-        driver = std::make_unique<platform::SceneDriver>(*host);
+        driver = std::make_unique<testkit::SceneDriver>(*host);
         driver->settle();
         driver->tap(QStringLiteral("mainMenuPanel/ShowCostCalsPanel"));
         panel = host->scene().findComponent<CostCalculatorPanel>(true);

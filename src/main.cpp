@@ -1,4 +1,5 @@
 #include "platform/AppHost.h"
+#include "scene/SceneModules.h"
 #include "platform/FirstFrameProbe.h"
 
 #include <QCommandLineParser>
@@ -23,7 +24,7 @@ int main(int argc, char *argv[])
     parser.addOption(dataDir);
     parser.process(app);
 
-    platform::AppHost::Options options;
+    platform::AppHost::Options options = scene::hostOptions();
     options.dataFolder = parser.value(dataDir);
     options.locale = QLocale::system();
     platform::AppHost host(std::move(options));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/SceneSingleton.h"
+#include "platform/SceneSingleton.h"
 
 // Serves banner and interstitial ads from two networks with failover.
 class AdManager : public SceneSingleton<AdManager> {

@@ -1,6 +1,6 @@
 #include "app/GameUIListener.h"
 
-#include "app/EventSystem.h"
+#include "platform/EventSystem.h"
 #include "engagement/GoProPanel.h"
 #include "engagement/RateUsPanel.h"
 #include "engagement/SupprotUsPanel.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/GameUIEvent.h"
+#include "platform/GameUIEvent.h"
 #include "platform/SceneComponent.h"
 
 #include "engagement/GoProPanel.h"

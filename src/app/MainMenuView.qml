@@ -1,7 +1,8 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Candle
+import Candle.Platform
+import Candle.App
 
 // The home screen: the app's name, the four calculators and settings, and the
 // featured-business card.

@@ -1,6 +1,6 @@
 #include "core/CostFactsheet.h"
 
-#include "data/UserConfigManager.h"
+#include "core/ConfiguredDefaults.h"
 
 #include <algorithm>
 
@@ -31,7 +31,7 @@ double itemValue(const CostItem &item, CostEntityType type)
 
 } // namespace
 
-CostFactsheet::CostFactsheet() : CostFactsheet(UserConfigManager::DefaultCostFactsheet())
+CostFactsheet::CostFactsheet() : CostFactsheet(ConfiguredDefaults::Current().DefaultCostFactsheet())
 {
 }
 
@@ -41,10 +41,10 @@ CostFactsheet::CostFactsheet(const std::shared_ptr<std::vector<CostEntityType>> 
 }
 
 CostFactsheet::CostFactsheet(const std::vector<CostEntityType> &entities)
-    : CostValute(UserConfigManager::CostValute())
+    : CostValute(ConfiguredDefaults::Current().CostValute())
     , Candle(std::make_shared<CandleEntity>())
 {
-    Candle->WeightType = UserConfigManager::WeightValute();
+    Candle->WeightType = ConfiguredDefaults::Current().WeightValute();
     for (CostEntityType kind : entities)
         CostItems.push_back(std::make_shared<CostItem>(0, kind));
 }

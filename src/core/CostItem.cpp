@@ -1,6 +1,6 @@
 #include "core/CostItem.h"
 
-#include "data/UserConfigManager.h"
+#include "core/ConfiguredDefaults.h"
 
 #include <cmath>
 
@@ -35,11 +35,11 @@ CostItem::CostItem(int id, CostEntityType itemType)
     : Id(id)
     , ItemType(itemTypeOf(itemType))
     , QType(itemType)
-    , WeightValute(UserConfigManager::WeightValute())
-    , LabelWeightValute(UserConfigManager::WeightValute())
+    , WeightValute(ConfiguredDefaults::Current().WeightValute())
+    , LabelWeightValute(ConfiguredDefaults::Current().WeightValute())
 {
     if (itemType == CostEntityType::Q_Labor) {
-        Price = UserConfigManager::DefaultCostPerHour();
+        Price = ConfiguredDefaults::Current().DefaultCostPerHour();
         Weight = 1;
     }
 }

@@ -1,10 +1,10 @@
 #include "core/MixFactsheet.h"
 
-#include "data/UserConfigManager.h"
+#include "core/ConfiguredDefaults.h"
 
 MixFactsheet::MixFactsheet()
-    : CostValute(UserConfigManager::CostValute())
-    , CostWeightValute(UserConfigManager::WeightValute())
-    , ResultWeightValute(UserConfigManager::WeightValute())
+    : CostValute(ConfiguredDefaults::Current().CostValute())
+    , CostWeightValute(ConfiguredDefaults::Current().WeightValute())
+    , ResultWeightValute(ConfiguredDefaults::Current().WeightValute())
 {
 }

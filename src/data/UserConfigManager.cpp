@@ -1,5 +1,7 @@
 #include "data/UserConfigManager.h"
 
+#include "core/ConfiguredDefaults.h"
+
 #include "data/CostEntityNames.h"
 #include "data/DataManager.h"
 #include "data/UserConfig.h"
@@ -27,6 +29,18 @@ Cache &cache()
     platform::StaticResets::onReset(&UserConfigManager::Reset);
     return true;
 }();
+
+// New records read their defaults from this cache once it has been loaded.
+class CachedDefaults final : public ConfiguredDefaults {
+public:
+    ::WeightValute WeightValute() const override { return UserConfigManager::WeightValute(); }
+    ::CostValuteEnum CostValute() const override { return UserConfigManager::CostValute(); }
+    double DefaultCostPerHour() const override { return UserConfigManager::DefaultCostPerHour(); }
+    std::shared_ptr<CostEntityList> DefaultCostFactsheet() const override
+    {
+        return UserConfigManager::DefaultCostFactsheet();
+    }
+};
 
 void save()
 {
@@ -57,6 +71,8 @@ std::shared_ptr<CostEntityList> UserConfigManager::DefaultCostFactsheet()
 
 void UserConfigManager::SetConfig(const UserConfig &stats)
 {
+    static const CachedDefaults cachedDefaults;
+    ConfiguredDefaults::Install(&cachedDefaults);
     Cache &c = cache();
     c.weightValute = stats.WeightValute;
     c.defaultCostPerHour = stats.DefaultCostPerHour;

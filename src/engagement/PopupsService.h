@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/SceneSingleton.h"
+#include "platform/SceneSingleton.h"
 
 // Counts launches and schedules the rate-us and promotion popups.
 class PopupsService : public SceneSingleton<PopupsService> {

@@ -1,7 +1,8 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
-import Candle
+import Candle.Platform
+import Candle.Engagement
 
 RateUsPanel {
     id: panel

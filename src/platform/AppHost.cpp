@@ -10,10 +10,6 @@
 #include <QQuickStyle>
 #include <QQuickWindow>
 
-// Generated with the QML module; calling it keeps the module's type
-// registrations in the link of every program that uses the library.
-void qml_register_types_Candle();
-
 namespace platform {
 
 AppHost::AppHost(Options options)
@@ -24,11 +20,6 @@ AppHost::AppHost(Options options)
 AppHost::~AppHost()
 {
     quit();
-}
-
-QUrl AppHost::defaultSceneUrl()
-{
-    return QUrl(QStringLiteral("qrc:/qt/qml/Candle/src/scene/Main.qml"));
 }
 
 bool AppHost::launch(QString *error)
@@ -48,11 +39,12 @@ bool AppHost::launch(QString *error)
     m_platform = std::make_unique<Platform>(std::move(services));
 
     static const bool styled = [] {
-        qml_register_types_Candle();
         QQuickStyle::setStyle(QStringLiteral("Material"));
         return true;
     }();
     Q_UNUSED(styled);
+    if (m_options.registerTypes)
+        m_options.registerTypes();
 
     m_engine = std::make_unique<QQmlApplicationEngine>();
     m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));

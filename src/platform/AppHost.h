@@ -36,7 +36,9 @@ public:
         std::shared_ptr<PreferenceStore> preferences;
         std::shared_ptr<UrlOpener> urlOpener;
         std::shared_ptr<Reachability> reachability;
-        QUrl sceneUrl = defaultSceneUrl();
+        QUrl sceneUrl;
+        // Registers the QML types the scene uses; runs before every load.
+        std::function<void()> registerTypes;
         QSize windowSize{412, 915};
         // Runs once the scene is awake, before its first frame (tests watch start-up through it).
         std::function<void(Scene &)> beforeFirstFrame;
@@ -46,8 +48,6 @@ public:
     ~AppHost();
     AppHost(const AppHost &) = delete;
     AppHost &operator=(const AppHost &) = delete;
-
-    static QUrl defaultSceneUrl();
 
     // Returns false, with the reason in error, when the scene cannot be loaded.
     bool launch(QString *error = nullptr);

@@ -1,12 +1,13 @@
 #include "scenario/ScenarioRunner.h"
 
 #include "platform/AppHost.h"
+#include "scene/SceneModules.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Reachability.h"
-#include "platform/SceneDriver.h"
+#include "testkit/SceneDriver.h"
 #include "platform/UrlOpener.h"
 
 #include <QDir>
@@ -21,6 +22,7 @@
 namespace scenario {
 
 using namespace platform;
+using namespace testkit;
 
 // The state of one scenario file: its data folder, clock, services and the app.
 class ScenarioRunner::Session {
@@ -77,7 +79,7 @@ private:
 
     bool launch()
     {
-        AppHost::Options options;
+        AppHost::Options options = scene::hostOptions();
         options.dataFolder = m_dataDir;
         options.locale = m_locale;
         options.clockMode = Runtime::Mode::Manual;

@@ -14,7 +14,6 @@ class AppHost;
 class LogCapture;
 class ManualClock;
 class RecordingUrlOpener;
-class SceneDriver;
 class SwitchReachability;
 } // namespace platform
 

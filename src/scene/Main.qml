@@ -1,7 +1,12 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
-import Candle
+import Candle.Platform
+import Candle.Data
+import Candle.Engagement
+import Candle.Ads
+import Candle.App
+import Candle.Scene
 
 // The one scene: every top-level screen, popup and service exists from launch,
 // shown or hidden. Later children draw above earlier ones.
@@ -58,16 +63,16 @@ ApplicationWindow {
             }
         }
     }
-    DeferredView { id: weightScreen; view: "src/screens/WeightCalculatorView.qml"; viewProperties: ({ menu: mainMenu }) }
-    DeferredView { id: costScreen; view: "src/screens/CostCalculatorView.qml"; viewProperties: ({ menu: mainMenu }) }
-    DeferredView { id: mixScreen; view: "src/screens/MixIngredientsView.qml"; viewProperties: ({ menu: mainMenu }) }
-    DeferredView { id: settingsScreen; view: "src/screens/SettingsView.qml"; viewProperties: ({ menu: mainMenu }) }
+    DeferredView { id: weightScreen; view: "Screens/WeightCalculatorView.qml"; onMenuRequested: mainMenu.ShowMenuPanel() }
+    DeferredView { id: costScreen; view: "Screens/CostCalculatorView.qml"; onMenuRequested: mainMenu.ShowMenuPanel() }
+    DeferredView { id: mixScreen; view: "Screens/MixIngredientsView.qml"; onMenuRequested: mainMenu.ShowMenuPanel() }
+    DeferredView { id: settingsScreen; view: "Screens/SettingsView.qml"; onMenuRequested: mainMenu.ShowMenuPanel() }
 
     // Popups and overlays
-    DeferredView { id: quickCalcs; view: "src/screens/GeneralCalcsView.qml" }
-    DeferredView { id: rateUs; view: "src/engagement/RateUsView.qml" }
-    DeferredView { id: goPro; view: "src/engagement/GoProView.qml" }
-    DeferredView { id: supportUs; view: "src/engagement/SupportUsView.qml" }
+    DeferredView { id: quickCalcs; view: "Screens/GeneralCalcsView.qml" }
+    DeferredView { id: rateUs; view: "Engagement/RateUsView.qml" }
+    DeferredView { id: goPro; view: "Engagement/GoProView.qml" }
+    DeferredView { id: supportUs; view: "Engagement/SupportUsView.qml" }
     DebugPanelView { anchors.fill: parent }
 
     // The hardware back button leaves any screen for the menu.

@@ -1,6 +1,6 @@
 #include "screens/CostCalculatorPanel.h"
 
-#include "app/ObjectPooler.h"
+#include "platform/ObjectPooler.h"
 #include "core/Calcs.h"
 #include "core/ListUtils.h"
 #include "core/NumberText.h"

@@ -1,14 +1,16 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Candle
+import Candle.Platform
+import Candle.Screens
 
 // The cost calculator: the candle, the sheet's rows, and the cost of one
 // candle at the foot of the screen.
 CostCalculatorPanel {
     id: panel
     objectName: "CostCalculatorPanel"
-    required property MainMenuUI menu
+    // The header's back button: the shell shows the menu.
+    signal menuRequested()
     visible: false
 
     scrollPanel: rows
@@ -37,7 +39,7 @@ CostCalculatorPanel {
     ScreenHeader {
         id: header
         title: qsTr("Cost calculator")
-        onBackClicked: panel.menu.ShowMenuPanel()
+        onBackClicked: panel.menuRequested()
         ToolButton {
             objectName: "ShowInfoPanel"
             Accessible.name: qsTr("How it works")

@@ -1,6 +1,6 @@
 #include "screens/GeneralCalcsButton.h"
 
-#include "app/EventSystem.h"
+#include "platform/EventSystem.h"
 
 GeneralCalcsButton::GeneralCalcsButton(QQuickItem *parent)
     : platform::SceneComponent(parent)

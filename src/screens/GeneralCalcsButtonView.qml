@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
-import Candle
+import Candle.Platform
+import Candle.Screens
 
 // The header button that opens the quick unit converter.
 GeneralCalcsButton {

@@ -1,11 +1,13 @@
 import QtQuick
 import QtQuick.Controls
-import Candle
+import Candle.Platform
+import Candle.Screens
 
 MixIngredientsPanel {
     id: panel
     objectName: "MixIngredientsPanel"
-    required property MainMenuUI menu
+    // The header's back button: the shell shows the menu.
+    signal menuRequested()
     visible: false
 
     Rectangle {
@@ -15,7 +17,7 @@ MixIngredientsPanel {
     ScreenHeader {
         id: header
         title: qsTr("Blend calculator")
-        onBackClicked: panel.menu.ShowMenuPanel()
+        onBackClicked: panel.menuRequested()
         GeneralCalcsButtonView {}
     }
 }

@@ -1,11 +1,13 @@
 import QtQuick
 import QtQuick.Controls
-import Candle
+import Candle.Platform
+import Candle.Screens
 
 SettingsUI {
     id: panel
     objectName: "SettingsUI"
-    required property MainMenuUI menu
+    // The header's back button: the shell shows the menu.
+    signal menuRequested()
     visible: false
 
     Rectangle {
@@ -15,6 +17,6 @@ SettingsUI {
     ScreenHeader {
         id: header
         title: qsTr("Settings")
-        onBackClicked: panel.menu.ShowMenuPanel()
+        onBackClicked: panel.menuRequested()
     }
 }

@@ -1,13 +1,15 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Candle
+import Candle.Platform
+import Candle.Screens
 
 // Wax and fragrance oil for a batch: three inputs, two results.
 WeightCalculatorPanel {
     id: panel
     objectName: "WeightCalculatorPanel"
-    required property MainMenuUI menu
+    // The header's back button: the shell shows the menu.
+    signal menuRequested()
     visible: false
 
     totalNetText: netField.input
@@ -44,7 +46,7 @@ WeightCalculatorPanel {
     ScreenHeader {
         id: header
         title: qsTr("Wax & oil calculator")
-        onBackClicked: panel.menu.ShowMenuPanel()
+        onBackClicked: panel.menuRequested()
         ToolButton {
             objectName: "ShowInfoPanel"
             Accessible.name: qsTr("How the calculator works")

@@ -1,7 +1,8 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Candle
+import Candle.Platform
+import Candle.Screens
 
 // What the wax and oil calculator's inputs mean, for a candle maker.
 Item {

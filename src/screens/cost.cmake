@@ -1,20 +1,19 @@
 # Cost calculator: screen, item rows, candle row, details, add dialog.
-set(cost_dir ${CMAKE_CURRENT_LIST_DIR}/cost)
-# The generated QML type registrations include the row headers by file name.
-target_include_directories(candle PRIVATE ${cost_dir})
-target_sources(candle PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/CostCalculatorPanel.h ${CMAKE_CURRENT_LIST_DIR}/CostCalculatorPanel.cpp
-  ${cost_dir}/ICostSlot.h
-  ${cost_dir}/CostPanelPair.h ${cost_dir}/CostPanelPair.cpp
-  ${cost_dir}/ItemInputSlot.h ${cost_dir}/ItemInputSlot.cpp
-  ${cost_dir}/CostItemSlot.h ${cost_dir}/CostItemSlot.cpp
-  ${cost_dir}/CostWeightSlot.h ${cost_dir}/CostWeightSlot.cpp
-  ${cost_dir}/CostQuantitySlot.h ${cost_dir}/CostQuantitySlot.cpp
-  ${cost_dir}/CostPageCandleSlot.h ${cost_dir}/CostPageCandleSlot.cpp
-  ${cost_dir}/DetailsCostReportPanel.h ${cost_dir}/DetailsCostReportPanel.cpp
-  ${cost_dir}/AddCostReportItemPanel.h ${cost_dir}/AddCostReportItemPanel.cpp
+# The generated type registrations include the row headers by file name.
+target_include_directories(candle_screens PRIVATE ${CMAKE_CURRENT_LIST_DIR}/cost)
+target_sources(candle_screens PRIVATE
+  CostCalculatorPanel.h CostCalculatorPanel.cpp
+  cost/ICostSlot.h
+  cost/CostPanelPair.h cost/CostPanelPair.cpp
+  cost/ItemInputSlot.h cost/ItemInputSlot.cpp
+  cost/CostItemSlot.h cost/CostItemSlot.cpp
+  cost/CostWeightSlot.h cost/CostWeightSlot.cpp
+  cost/CostQuantitySlot.h cost/CostQuantitySlot.cpp
+  cost/CostPageCandleSlot.h cost/CostPageCandleSlot.cpp
+  cost/DetailsCostReportPanel.h cost/DetailsCostReportPanel.cpp
+  cost/AddCostReportItemPanel.h cost/AddCostReportItemPanel.cpp
 )
-candle_add_qml(
+qt_target_qml_sources(candle_screens QML_FILES
   CostCalculatorView.qml
   cost/CostField.qml
   cost/CostRowHeader.qml

@@ -1,5 +1,5 @@
-target_sources(candle PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/MixIngredientsPanel.h ${CMAKE_CURRENT_LIST_DIR}/MixIngredientsPanel.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/SettingsUI.h ${CMAKE_CURRENT_LIST_DIR}/SettingsUI.cpp
+target_sources(candle_screens PRIVATE
+  MixIngredientsPanel.h MixIngredientsPanel.cpp
+  SettingsUI.h SettingsUI.cpp
 )
-candle_add_qml(MixIngredientsView.qml SettingsView.qml)
+qt_target_qml_sources(candle_screens QML_FILES MixIngredientsView.qml SettingsView.qml)

@@ -4,6 +4,7 @@
 #include "platform/AppHost.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Scene.h"
+#include "scene/SceneModules.h"
 #include "screens/GeneralCalcsPanel.h"
 #include "screens/WeightCalculatorPanel.h"
 
@@ -28,7 +29,7 @@ bool waitFor(const std::function<bool()> &done)
 TEST(DeferredScreens, ScreenChosenBeforeItExistsOpensOnceCreated)
 {
     TempDir dataDir;
-    platform::AppHost::Options options;
+    platform::AppHost::Options options = scene::hostOptions();
     options.dataFolder = dataDir.path();
     options.preferences = std::make_shared<platform::MemoryPreferenceStore>();
     platform::AppHost host(std::move(options));

@@ -1,5 +1,5 @@
-#include "app/EventSystem.h"
-#include "app/GameUIEvent.h"
+#include "platform/EventSystem.h"
+#include "platform/GameUIEvent.h"
 
 #include <gtest/gtest.h>
 

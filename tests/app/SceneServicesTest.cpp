@@ -1,10 +1,10 @@
 #include "SceneFixture.h"
 
-#include "app/DebugPanel.h"
-#include "app/EventSystem.h"
-#include "app/GameUIEvent.h"
-#include "app/ObjectPooler.h"
-#include "app/SceneSingleton.h"
+#include "platform/DebugPanel.h"
+#include "platform/EventSystem.h"
+#include "platform/GameUIEvent.h"
+#include "platform/ObjectPooler.h"
+#include "platform/SceneSingleton.h"
 #include "engagement/PopupsService.h"
 
 #include <QQmlComponent>

@@ -1,4 +1,4 @@
-#include "platform/ScenePath.h"
+#include "testkit/ScenePath.h"
 
 #include <QQuickItem>
 
@@ -6,7 +6,7 @@
 
 #include <memory>
 
-using platform::resolveScenePath;
+using testkit::resolveScenePath;
 
 namespace {
 

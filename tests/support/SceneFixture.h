@@ -3,13 +3,14 @@
 #include "TempDir.h"
 
 #include "platform/AppHost.h"
+#include "scene/SceneModules.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Reachability.h"
 #include "platform/Scene.h"
-#include "platform/SceneDriver.h"
+#include "testkit/SceneDriver.h"
 #include "platform/UrlOpener.h"
 
 #include <gtest/gtest.h>
@@ -33,7 +34,7 @@ protected:
     {
         driver.reset();
         host.reset();
-        platform::AppHost::Options options;
+        platform::AppHost::Options options = scene::hostOptions();
         options.dataFolder = dataDir.path();
         options.locale = locale;
         options.clockMode = platform::Runtime::Mode::Manual;
@@ -45,7 +46,7 @@ protected:
         host = std::make_unique<platform::AppHost>(std::move(options));
         QString error;
         ASSERT_TRUE(host->launch(&error)) << error.toStdString();
-        driver = std::make_unique<platform::SceneDriver>(*host);
+        driver = std::make_unique<testkit::SceneDriver>(*host);
         driver->settle();
     }
 
@@ -94,5 +95,5 @@ protected:
     std::shared_ptr<platform::RecordingUrlOpener> urls = std::make_shared<platform::RecordingUrlOpener>();
     std::shared_ptr<platform::SwitchReachability> reachability = std::make_shared<platform::SwitchReachability>();
     std::unique_ptr<platform::AppHost> host;
-    std::unique_ptr<platform::SceneDriver> driver;
+    std::unique_ptr<testkit::SceneDriver> driver;
 };

@@ -1,7 +1,8 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Candle
+import Candle.Platform
+import Candle.Screens
 
 // A captioned number input of a cost row. Items declared inside sit to the
 // right of the input (a currency symbol, a unit button).

@@ -1,7 +1,8 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Candle
+import Candle.Platform
+import Candle.Screens
 
 // "per g" under a row's price: tapping steps the unit the price is shown in.
 AbstractButton {

@@ -1,7 +1,8 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Candle
+import Candle.Platform
+import Candle.Screens
 
 // The candle being costed: net weight with its unit, and the fragrance load.
 CostPageCandleSlot {

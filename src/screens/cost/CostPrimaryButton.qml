@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
-import Candle
+import Candle.Platform
+import Candle.Screens
 
 // The confirming button of a dialog: a filled warm button drawn without the
 // style's shadow layer.

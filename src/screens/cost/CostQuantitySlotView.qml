@@ -1,7 +1,8 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Candle
+import Candle.Platform
+import Candle.Screens
 
 // A row for pieces (jars, wicks, ...), labour or an additional cost; its two
 // input groups take the layout of the row's form.

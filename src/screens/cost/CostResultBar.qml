@@ -1,7 +1,8 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Candle
+import Candle.Platform
+import Candle.Screens
 
 // The foot of the cost screen: the cost of one candle, large, the message
 // line and the wax and oil split.

@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
-import Candle
+import Candle.Platform
+import Candle.Screens
 
 // Move a row up or down, or delete it.
 RowLayout {

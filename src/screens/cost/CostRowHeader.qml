@@ -1,7 +1,8 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Candle
+import Candle.Platform
+import Candle.Screens
 
 // The folded face of a cost row: the kind's icon, the item's name and kind,
 // its value per unit, and the buttons that open the configuration and fold

@@ -1,7 +1,8 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Candle
+import Candle.Platform
+import Candle.Screens
 
 // A wax or fragrance-oil row: price paid for an amount in a unit, the share
 // of its kind, and the price per unit of weight on its face.

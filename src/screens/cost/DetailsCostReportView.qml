@@ -1,7 +1,8 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Candle
+import Candle.Platform
+import Candle.Screens
 
 // What the wax and the fragrance oils add to one candle, under the cost.
 DetailsCostReportPanel {

@@ -1,7 +1,8 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Candle
+import Candle.Platform
+import Candle.Screens
 
 // One input group of a quantity row: a single captioned value, or the hours,
 // minutes and candles of a labour entry. Its height follows the layout.

@@ -1,7 +1,8 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Candle
+import Candle.Platform
+import Candle.Screens
 
 // The screen's message line: shown while its label has text, with a control
 // that dismisses it.

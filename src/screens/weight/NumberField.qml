@@ -1,7 +1,8 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Candle
+import Candle.Platform
+import Candle.Screens
 
 // A captioned number input. Items declared inside sit to the right of the
 // input (a unit button, a fixed suffix).

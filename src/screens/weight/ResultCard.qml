@@ -1,7 +1,8 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Candle
+import Candle.Platform
+import Candle.Screens
 
 // A result large enough to read from a distance, with its caption. Items
 // declared inside (a unit button) sit to the right of the number.

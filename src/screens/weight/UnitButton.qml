@@ -1,7 +1,8 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Candle
+import Candle.Platform
+import Candle.Screens
 
 // A weight unit that steps to the next unit when tapped. The label inside
 // carries the unit's abbreviation and is written by the component's code.

@@ -1,7 +1,7 @@
 #include "SceneFixture.h"
 
-#include "app/EventSystem.h"
-#include "app/GameUIEvent.h"
+#include "platform/EventSystem.h"
+#include "platform/GameUIEvent.h"
 #include "core/StringConvert.h"
 
 namespace {

@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Candle
+import Candle.Platform
 
 // The hidden developer log, opened by a long press on the settings screen.
 DebugPanel {

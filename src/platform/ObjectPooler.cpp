@@ -1,4 +1,4 @@
-#include "app/ObjectPooler.h"
+#include "platform/ObjectPooler.h"
 
 #include "platform/Log.h"
 #include "platform/Scene.h"

@@ -1,14 +1,14 @@
-#include "platform/SceneDriver.h"
+#include "testkit/SceneDriver.h"
 
 #include "platform/AppHost.h"
 #include "platform/Platform.h"
-#include "platform/ScenePath.h"
+#include "testkit/ScenePath.h"
 
 #include <QCoreApplication>
 #include <QMetaMethod>
 #include <QQuickWindow>
 
-namespace platform {
+namespace testkit {
 namespace {
 
 bool hasSignal(const QObject *object, const char *signature)
@@ -190,4 +190,4 @@ void SceneDriver::settle()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-} // namespace platform
+} // namespace testkit

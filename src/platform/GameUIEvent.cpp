@@ -1,4 +1,4 @@
-#include "app/GameUIEvent.h"
+#include "platform/GameUIEvent.h"
 
 GameUIEvent GameUIEvent::NewEvent(GameUI type) const
 {

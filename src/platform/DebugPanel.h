@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/SceneSingleton.h"
+#include "platform/SceneSingleton.h"
 #include "platform/Widgets.h"
 
 // The hidden on-screen log that services write to.

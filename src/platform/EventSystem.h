@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/EventParameter.h"
+#include "platform/EventParameter.h"
 #include "platform/SceneComponent.h"
 
 #include <QPointer>

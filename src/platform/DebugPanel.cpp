@@ -1,4 +1,4 @@
-#include "app/DebugPanel.h"
+#include "platform/DebugPanel.h"
 
 #include "platform/Platform.h"
 #include "platform/PreferenceStore.h"

@@ -3,7 +3,7 @@
 #include <QQuickItem>
 #include <QString>
 
-namespace platform {
+namespace testkit {
 
 // Resolves a widget path such as "CostCalculatorPanel/ScrollPanel/2/InfoPriceText"
 // from a root item, segment by segment:
@@ -23,4 +23,4 @@ QQuickItem *findDescendantByName(QQuickItem *item, const QString &objectName);
 // The path of names from root to item, for messages.
 QString describeItem(QQuickItem *item);
 
-} // namespace platform
+} // namespace testkit

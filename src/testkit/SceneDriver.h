@@ -4,14 +4,16 @@
 #include <QString>
 
 namespace platform {
-
 class AppHost;
+}
+
+namespace testkit {
 
 // Acts on the running scene the way a person does: only on visible, enabled
 // controls. Each action returns an empty string on success, otherwise why not.
 class SceneDriver {
 public:
-    explicit SceneDriver(AppHost &host) : m_host(host) {}
+    explicit SceneDriver(platform::AppHost &host) : m_host(host) {}
 
     // The item at path, or null with the reason in error.
     QQuickItem *find(const QString &path, QString *error = nullptr) const;
@@ -35,7 +37,7 @@ private:
     QQuickItem *control(const QString &path, QString *error) const;
     QString emitButtonSignal(const QString &path, const char *signal);
 
-    AppHost &m_host;
+    platform::AppHost &m_host;
 };
 
-} // namespace platform
+} // namespace testkit

@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Candle
+import Candle.Platform
 
 // The bar at the top of a top-level screen: back to the menu, the title and
 // optional actions placed as children on the right.

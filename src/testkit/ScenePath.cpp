@@ -1,8 +1,8 @@
-#include "platform/ScenePath.h"
+#include "testkit/ScenePath.h"
 
 #include <QStringList>
 
-namespace platform {
+namespace testkit {
 
 QQuickItem *findDescendantByName(QQuickItem *item, const QString &objectName)
 {
@@ -69,4 +69,4 @@ QString describeItem(QQuickItem *item)
     return names.join(QLatin1Char('/'));
 }
 
-} // namespace platform
+} // namespace testkit

@@ -1,4 +1,4 @@
-#include "app/EventSystem.h"
+#include "platform/EventSystem.h"
 
 #include "platform/Scene.h"
 #include "platform/StaticResets.h"
