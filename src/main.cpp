@@ -34,7 +34,7 @@ int main(int argc, char *argv[])
         return 1;
     }
     platform::installFirstFrameProbe(host.window());
-    const int status = app.exec();
+    const int status = QGuiApplication::exec();
     host.quit();
     return status;
 }

@@ -16,5 +16,5 @@ int main(int argc, char *argv[])
     if (engine.rootObjects().isEmpty())
         return 1;
     platform::installFirstFrameProbe(qobject_cast<QQuickWindow *>(engine.rootObjects().first()));
-    return app.exec();
+    return QGuiApplication::exec();
 }

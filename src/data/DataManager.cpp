@@ -37,7 +37,7 @@ UserConfig loadRow()
         platform::devLog(QStringLiteral("Database table not ready (%1); using default settings").arg(service.Problem()));
         return UserConfig();
     }
-    const UserConfig row = service.GetUserConfig();
+    UserConfig row = service.GetUserConfig();
     if (!service.Problem().isEmpty())
         platform::devLog(QStringLiteral("Settings not read (%1); using default settings").arg(service.Problem()));
     return row;

@@ -57,7 +57,7 @@ bool CopyPackaged(const QString &name, const QString &path, QString *error)
 
 QString MoveAside(const QString &path, QString *error)
 {
-    const QString aside = freeAsideName(path, "unreadable");
+    QString aside = freeAsideName(path, "unreadable");
     if (!QFile::rename(path, aside)) {
         *error = QStringLiteral("cannot rename %1 to %2").arg(path, aside);
         return {};

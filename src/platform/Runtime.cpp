@@ -83,8 +83,9 @@ void Runtime::advance(double seconds)
 
 void Runtime::runStarts()
 {
-    // Components that start during this loop may activate others; those start too.
-    for (size_t i = 0; i < m_components.size(); ++i) {
+    // Components that start during this loop may activate others; those start too,
+    // so the list may grow while it is walked.
+    for (size_t i = 0; i < m_components.size(); ++i) { // NOLINT(modernize-loop-convert)
         SceneComponent *c = m_components[i];
         if (c && c->isAwake() && !c->isStarted() && !c->isDestroyed() && c->isActive())
             c->runStart();
@@ -93,7 +94,8 @@ void Runtime::runStarts()
 
 void Runtime::runUpdates()
 {
-    for (size_t i = 0; i < m_components.size(); ++i) {
+    // An update may create components, which appends to the list.
+    for (size_t i = 0; i < m_components.size(); ++i) { // NOLINT(modernize-loop-convert)
         SceneComponent *c = m_components[i];
         if (c && c->isStarted() && c->wantsUpdate() && !c->isDestroyed() && c->isActive())
             c->runUpdate();

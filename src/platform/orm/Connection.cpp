@@ -96,7 +96,9 @@ void Connection::setCheckpointOnClose(bool checkpoint)
 
 void Connection::setCheckpointAtWalPages(int pages)
 {
-    sqlite3_wal_hook(m_db, &checkpointLongWal, reinterpret_cast<void *>(static_cast<std::intptr_t>(pages)));
+    // SQLite hands the page count back to the hook as its context pointer.
+    sqlite3_wal_hook(m_db, &checkpointLongWal,
+                     reinterpret_cast<void *>(static_cast<std::intptr_t>(pages))); // NOLINT(performance-no-int-to-ptr)
 }
 
 void Connection::fail(int rc, std::string_view context) const
