@@ -13,8 +13,46 @@ QtObject {
     readonly property color textMuted: "#7A6455"
     readonly property color error: "#B3261E"
     readonly property color divider: "#EADBC6"
+    // Dims the scene behind a popup.
+    readonly property color scrim: "#99000000"
+    // Text and icons on the primary colour (screen headers).
+    readonly property color onPrimary: "#FFFFFF"
+    readonly property color surfaceWarmPressed: Qt.darker(surfaceWarm, 1.08)
+    readonly property color errorSurface: "#FCE8E4"
+    readonly property color errorBorder: "#F0B8AE"
+    // The developer log.
+    readonly property color consoleBackground: "#F2201812"
+    readonly property color consoleHeading: "#FFFFFF"
+    readonly property color consoleText: "#E8F5E0"
 
     readonly property int touchTarget: 48
     readonly property int margin: 16
     readonly property int radius: 14
+    readonly property int radiusButton: 12
+    readonly property int radiusTile: 16
+    readonly property int headerHeight: 56
+
+    readonly property int spacingTiny: 2
+    readonly property int spacingXSmall: 4
+    // Between a label and its icon.
+    readonly property int spacingIcon: 6
+    readonly property int spacingSmall: 8
+    readonly property int spacingMedium: 12
+    // Inside cards and unit buttons.
+    readonly property int padding: 14
+    readonly property int spacingLarge: 16
+
+    // Font pixel sizes by role.
+    readonly property int fontSmall: 13
+    readonly property int fontNote: 14
+    readonly property int fontCaption: 15
+    readonly property int fontBody: 16
+    readonly property int fontButton: 19
+    readonly property int fontTitle: 20
+    readonly property int fontSuffix: 20
+    readonly property int fontDialogTitle: 21
+    readonly property int fontInput: 24
+    readonly property int fontDisplay: 28
+    readonly property int fontResult: 40
+    readonly property int fontResultMinimum: 20
 }
