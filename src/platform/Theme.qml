@@ -15,8 +15,9 @@ QtObject {
     readonly property color divider: "#EADBC6"
     // Dims the scene behind a popup.
     readonly property color scrim: "#99000000"
-    // Text and icons on the primary colour (screen headers).
-    readonly property color onPrimary: "#FFFFFF"
+    // Text and icons on the primary colour (screen headers). No token name
+    // starts with "on" and a capital: QML reads those as signal handlers.
+    readonly property color textOnPrimary: "#FFFFFF"
     readonly property color surfaceWarmPressed: Qt.darker(surfaceWarm, 1.08)
     readonly property color errorSurface: "#FCE8E4"
     readonly property color errorBorder: "#F0B8AE"
