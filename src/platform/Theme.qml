@@ -18,6 +18,10 @@ QtObject {
     // Text and icons on the primary colour (screen headers). No token name
     // starts with "on" and a capital: QML reads those as signal handlers.
     readonly property color textOnPrimary: "#FFFFFF"
+    // Captions beside a result on the dark primary colour.
+    readonly property color textOnPrimaryMuted: "#F6E3CC"
+    // Dims a screen behind a dialog of its own.
+    readonly property color scrimLight: "#80201812"
     readonly property color surfaceWarmPressed: Qt.darker(surfaceWarm, 1.08)
     readonly property color errorSurface: "#FCE8E4"
     readonly property color errorBorder: "#F0B8AE"
@@ -30,6 +34,8 @@ QtObject {
     readonly property int margin: 16
     readonly property int radius: 14
     readonly property int radiusButton: 12
+    // Chips, dialog buttons and message boxes of the cost screen.
+    readonly property int radiusSmall: 10
     readonly property int radiusTile: 16
     readonly property int headerHeight: 56
 
@@ -38,16 +44,26 @@ QtObject {
     // Between a label and its icon.
     readonly property int spacingIcon: 6
     readonly property int spacingSmall: 8
+    // Between a caption, its input and the input's unit; between an icon and its text.
+    readonly property int spacingRow: 10
     readonly property int spacingMedium: 12
     // Inside cards and unit buttons.
     readonly property int padding: 14
     readonly property int spacingLarge: 16
+    // Inside dialogs and overlays.
+    readonly property int paddingDialog: 20
 
     // Font pixel sizes by role.
     readonly property int fontSmall: 13
     readonly property int fontNote: 14
     readonly property int fontCaption: 15
     readonly property int fontBody: 16
+    // A cost item's name, and a new name typed for it.
+    readonly property int fontItemName: 17
+    // Numbers typed into a cost row or the candle card, and the units beside them.
+    readonly property int fontField: 18
+    // A cost item's price per unit, on its row.
+    readonly property int fontItemValue: 19
     readonly property int fontButton: 19
     readonly property int fontTitle: 20
     readonly property int fontSuffix: 20
