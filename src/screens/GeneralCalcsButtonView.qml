@@ -14,7 +14,7 @@ GeneralCalcsButton {
         anchors.fill: parent
         Accessible.name: qsTr("Unit converter")
         icon.source: "qrc:/UiIcons/converter.svg"
-        icon.color: "white"
+        icon.color: Theme.textOnPrimary
         onClicked: component.ShowGeneralCalcs()
     }
 }

@@ -17,7 +17,7 @@ GeneralCalcsPanel {
 
     Rectangle {
         anchors.fill: parent
-        color: "#99000000"
+        color: Theme.scrim
         MouseArea {
             anchors.fill: parent
             onClicked: panel.Close_Button()
@@ -40,20 +40,21 @@ GeneralCalcsPanel {
             id: column
             anchors.fill: parent
             anchors.margins: Theme.margin
-            spacing: 12
+            spacing: Theme.spacingMedium
 
             RowLayout {
-                spacing: 8
+                spacing: Theme.spacingSmall
                 Layout.fillWidth: true
                 Image {
                     source: "qrc:/UiIcons/converter.svg"
-                    sourceSize: Qt.size(28, 28)
+                    sourceSize.width: 28
+                    sourceSize.height: 28
                     Layout.preferredWidth: 28
                     Layout.preferredHeight: 28
                 }
                 Label {
                     text: qsTr("Unit converter")
-                    font.pixelSize: 21
+                    font.pixelSize: Theme.fontDialogTitle
                     font.weight: Font.DemiBold
                     color: Theme.text
                     Layout.fillWidth: true
@@ -72,14 +73,14 @@ GeneralCalcsPanel {
                 color: Theme.surface
                 border.color: Theme.divider
                 Layout.fillWidth: true
-                implicitHeight: fromField.implicitHeight + 2 * 14
+                implicitHeight: fromField.implicitHeight + 2 * Theme.padding
                 NumberField {
                     id: fromField
                     anchors.fill: parent
-                    anchors.margins: 14
+                    anchors.margins: Theme.padding
                     inputName: "fromValueText"
                     caption: qsTr("Weight")
-                    onTextChanged: panel.OnFromInputChange()
+                    onEdited: panel.OnFromInputChange()
                     UnitButton {
                         id: fromUnit
                         objectName: "OnFromValuteChange"
@@ -90,7 +91,8 @@ GeneralCalcsPanel {
             }
             Image {
                 source: "qrc:/UiIcons/arrow_down.svg"
-                sourceSize: Qt.size(28, 28)
+                sourceSize.width: 28
+                sourceSize.height: 28
                 Layout.preferredWidth: 28
                 Layout.preferredHeight: 28
                 Layout.alignment: Qt.AlignHCenter
@@ -109,7 +111,7 @@ GeneralCalcsPanel {
             }
             Label {
                 text: qsTr("Tap a unit to step through g, kg, oz and lb.")
-                font.pixelSize: 14
+                font.pixelSize: Theme.fontNote
                 color: Theme.textMuted
                 wrapMode: Text.WordWrap
                 Layout.fillWidth: true

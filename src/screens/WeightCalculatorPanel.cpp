@@ -53,11 +53,11 @@ void WeightCalculatorPanel::Calculate()
     const double load = readNumber(OilPercentageText);
 
     if (net == 0 || load == 0 || candles == 0) {
-        MessageText.setText("Please enter values !");
+        setMessage(tr("Please enter values !"));
         return;
     }
     if (load > 99) {
-        MessageText.setText("Oil must be less then 100 percentage !");
+        setMessage(tr("Oil must be less then 100 percentage !"));
         return;
     }
     CloseMessage();
@@ -100,17 +100,36 @@ void WeightCalculatorPanel::stepResultUnit(WeightValute &unit, WeightValute &pre
 
 void WeightCalculatorPanel::CloseMessage()
 {
-    MessageText.setText(QString());
+    setMessage(QString());
 }
 
 void WeightCalculatorPanel::ShowInfoPanel()
 {
-    WeightInfoPanel.setActive(true);
+    setInfoPanelShown(true);
 }
 
 void WeightCalculatorPanel::HideInfoPanel()
 {
-    WeightInfoPanel.setActive(false);
+    setInfoPanelShown(false);
+}
+
+// The message line shows while it has a message.
+void WeightCalculatorPanel::setMessage(const QString &message)
+{
+    MessageText.setText(message);
+    const bool shown = !message.isEmpty();
+    if (shown == m_messageShown)
+        return;
+    m_messageShown = shown;
+    emit messageShownChanged();
+}
+
+void WeightCalculatorPanel::setInfoPanelShown(bool shown)
+{
+    if (shown == m_infoPanelShown)
+        return;
+    m_infoPanelShown = shown;
+    emit infoPanelShownChanged();
 }
 
 void WeightCalculatorPanel::setUIvalues()

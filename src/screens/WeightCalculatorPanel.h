@@ -19,7 +19,9 @@ class WeightCalculatorPanel : public platform::SceneComponent {
     Q_PROPERTY(QQuickItem *waxValuteText READ get_waxValuteText WRITE set_waxValuteText)
     Q_PROPERTY(QQuickItem *oilValuteText READ get_oilValuteText WRITE set_oilValuteText)
     Q_PROPERTY(QQuickItem *messageText READ get_messageText WRITE set_messageText)
-    Q_PROPERTY(QQuickItem *weightInfoPanel READ get_weightInfoPanel WRITE set_weightInfoPanel)
+    // Look only: the view binds to these.
+    Q_PROPERTY(bool infoPanelShown READ infoPanelShown NOTIFY infoPanelShownChanged)
+    Q_PROPERTY(bool messageShown READ messageShown NOTIFY messageShownChanged)
     CANDLE_WIDGET(Label, TotalNetText, totalNetText)
     CANDLE_WIDGET(Label, TotalNetValuteText, totalNetValuteText)
     CANDLE_WIDGET(Label, OilPercentageText, oilPercentageText)
@@ -30,7 +32,6 @@ class WeightCalculatorPanel : public platform::SceneComponent {
     CANDLE_WIDGET(Label, WaxValuteText, waxValuteText)
     CANDLE_WIDGET(Label, OilValuteText, oilValuteText)
     CANDLE_WIDGET(Label, MessageText, messageText)
-    CANDLE_WIDGET(ScreenObject, WeightInfoPanel, weightInfoPanel)
 
 public:
     explicit WeightCalculatorPanel(QQuickItem *parent = nullptr);
@@ -45,6 +46,13 @@ public:
     Q_INVOKABLE void ShowInfoPanel();
     Q_INVOKABLE void HideInfoPanel();
 
+    bool infoPanelShown() const { return m_infoPanelShown; }
+    bool messageShown() const { return m_messageShown; }
+
+signals:
+    void infoPanelShownChanged();
+    void messageShownChanged();
+
 protected:
     // The units come from the configuration, which is loaded before any awake().
     void awake() override;
@@ -52,6 +60,8 @@ protected:
 private:
     void setUIvalues();
     void setValutes();
+    void setMessage(const QString &message);
+    void setInfoPanelShown(bool shown);
     void stepResultUnit(WeightValute &unit, WeightValute &previous, double &result, const platform::Label &unitText,
                         const platform::Label &resultText);
 
@@ -62,4 +72,6 @@ private:
     double _candlesCount = 0;
     WeightValute waxPreviusValute = WeightValute::Gram;
     WeightValute oilPreviusValute = WeightValute::Gram;
+    bool m_infoPanelShown = false;
+    bool m_messageShown = false;
 };

@@ -22,18 +22,17 @@ WeightCalculatorPanel {
     waxValuteText: waxUnit.unitLabel
     oilValuteText: oilUnit.unitLabel
     messageText: messageLine.messageLabel
-    weightInfoPanel: infoPanel
 
     component SectionTitle: Label {
-        font.pixelSize: 13
+        font.pixelSize: Theme.fontSmall
         font.weight: Font.DemiBold
         font.letterSpacing: 1
         font.capitalization: Font.AllUppercase
         color: Theme.primaryDark
-        Layout.topMargin: 8
+        Layout.topMargin: Theme.spacingSmall
     }
     component Suffix: Label {
-        font.pixelSize: 20
+        font.pixelSize: Theme.fontSuffix
         color: Theme.textMuted
         height: Theme.touchTarget
         verticalAlignment: Text.AlignVCenter
@@ -51,7 +50,7 @@ WeightCalculatorPanel {
             objectName: "ShowInfoPanel"
             Accessible.name: qsTr("How the calculator works")
             icon.source: "qrc:/UiIcons/info.svg"
-            icon.color: "white"
+            icon.color: Theme.textOnPrimary
             width: Theme.touchTarget
             height: Theme.touchTarget
             onClicked: panel.ShowInfoPanel()
@@ -73,7 +72,7 @@ WeightCalculatorPanel {
             x: Theme.margin
             y: Theme.margin
             width: parent.width - 2 * Theme.margin
-            spacing: 12
+            spacing: Theme.spacingMedium
 
             SectionTitle { text: qsTr("Your candles") }
             Rectangle {
@@ -87,7 +86,7 @@ WeightCalculatorPanel {
                     id: inputs
                     anchors.fill: parent
                     anchors.margins: Theme.margin
-                    spacing: 14
+                    spacing: Theme.padding
 
                     NumberField {
                         id: netField
@@ -96,7 +95,7 @@ WeightCalculatorPanel {
                         caption: qsTr("Net weight of one candle")
                         hint: qsTr("Wax and fragrance oil together, without the jar")
                         Layout.fillWidth: true
-                        onTextChanged: panel.OnInputChange()
+                        onEdited: panel.OnInputChange()
                         UnitButton {
                             id: netUnit
                             objectName: "ChangeWeightValute"
@@ -110,7 +109,7 @@ WeightCalculatorPanel {
                         caption: qsTr("Fragrance load")
                         hint: qsTr("Oil in percent of the wax weight, up to 99\u00a0%")
                         Layout.fillWidth: true
-                        onTextChanged: panel.OnInputChange()
+                        onEdited: panel.OnInputChange()
                         Suffix { text: "%"; width: 84; horizontalAlignment: Text.AlignHCenter }
                     }
                     NumberField {
@@ -119,7 +118,7 @@ WeightCalculatorPanel {
                         caption: qsTr("Number of candles")
                         inputMethodHints: Qt.ImhDigitsOnly
                         Layout.fillWidth: true
-                        onTextChanged: panel.OnInputChange()
+                        onEdited: panel.OnInputChange()
                         Suffix { text: qsTr("pcs"); width: 84; horizontalAlignment: Text.AlignHCenter }
                     }
                 }
@@ -129,6 +128,7 @@ WeightCalculatorPanel {
                 id: messageLine
                 messageName: "MessageText"
                 closeName: "CloseMessage"
+                visible: panel.messageShown
                 Layout.fillWidth: true
                 onCloseClicked: panel.CloseMessage()
             }
@@ -163,10 +163,9 @@ WeightCalculatorPanel {
     }
 
     WeightInfoPanel {
-        id: infoPanel
         objectName: "WeightInfoPanel"
         anchors.fill: parent
-        visible: false
+        visible: panel.infoPanelShown
         onCloseClicked: panel.HideInfoPanel()
     }
 }

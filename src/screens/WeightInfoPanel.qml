@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Candle.Platform
-import Candle.Screens
 
 // What the wax and oil calculator's inputs mean, for a candle maker.
 Item {
@@ -14,7 +13,7 @@ Item {
     }
 
     component Paragraph: Label {
-        font.pixelSize: 16
+        font.pixelSize: Theme.fontBody
         lineHeight: 1.15
         color: Theme.text
         wrapMode: Text.WordWrap
@@ -24,7 +23,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        color: "#99000000"
+        color: Theme.scrim
         MouseArea {
             anchors.fill: parent
             onClicked: root.closeClicked()
@@ -34,9 +33,10 @@ Item {
         id: card
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.top: parent.top
-        anchors.topMargin: 72
+        // Below the screen header, clear of its buttons.
+        anchors.topMargin: Theme.headerHeight + Theme.margin
         width: Math.min(parent.width - 2 * Theme.margin, 440)
-        height: Math.min(parent.height - 72 - Theme.margin, column.implicitHeight + 2 * Theme.margin)
+        height: Math.min(parent.height - anchors.topMargin - Theme.margin, column.implicitHeight + 2 * Theme.margin)
         radius: Theme.radius
         color: Theme.surface
 
@@ -47,19 +47,20 @@ Item {
             id: column
             anchors.fill: parent
             anchors.margins: Theme.margin
-            spacing: 8
+            spacing: Theme.spacingSmall
 
             RowLayout {
                 Layout.fillWidth: true
                 Image {
                     source: "qrc:/UiIcons/info.svg"
-                    sourceSize: Qt.size(26, 26)
+                    sourceSize.width: 26
+                    sourceSize.height: 26
                     Layout.preferredWidth: 26
                     Layout.preferredHeight: 26
                 }
                 Label {
                     text: qsTr("How the calculator works")
-                    font.pixelSize: 20
+                    font.pixelSize: Theme.fontTitle
                     font.weight: Font.DemiBold
                     color: Theme.text
                     wrapMode: Text.WordWrap
@@ -85,7 +86,7 @@ Item {
                 ColumnLayout {
                     id: paragraphs
                     width: parent.width
-                    spacing: 12
+                    spacing: Theme.spacingMedium
                     Paragraph {
                         text: qsTr("<b>Net weight</b> is what one finished candle holds: wax and fragrance oil together, without the jar or wick. Tap its unit to switch between g, kg, oz and lb; the number you typed is then read in the new unit.")
                     }

@@ -2,10 +2,9 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Candle.Platform
-import Candle.Screens
 
-// The screen's message line: shown while its label has text, with a control
-// that dismisses it.
+// A screen's message line, with a control that dismisses it. The screen
+// decides when it shows (bind visible).
 Rectangle {
     id: root
     property alias messageLabel: message
@@ -13,22 +12,21 @@ Rectangle {
     property alias closeName: close.objectName
     signal closeClicked()
 
-    visible: message.text !== ""
-    implicitHeight: Math.max(Theme.touchTarget + 8, row.implicitHeight + 16)
+    implicitHeight: Math.max(Theme.touchTarget + Theme.spacingSmall, row.implicitHeight + 2 * Theme.spacingSmall)
     radius: Theme.radius
-    color: "#FCE8E4"
-    border.color: "#F0B8AE"
+    color: Theme.errorSurface
+    border.color: Theme.errorBorder
 
     RowLayout {
         id: row
         anchors.fill: parent
-        anchors.leftMargin: 14
-        anchors.rightMargin: 4
-        spacing: 8
+        anchors.leftMargin: Theme.padding
+        anchors.rightMargin: Theme.spacingXSmall
+        spacing: Theme.spacingSmall
         Label {
             id: message
             color: Theme.error
-            font.pixelSize: 16
+            font.pixelSize: Theme.fontBody
             font.weight: Font.Medium
             wrapMode: Text.WordWrap
             Layout.fillWidth: true

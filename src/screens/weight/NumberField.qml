@@ -2,10 +2,10 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Candle.Platform
-import Candle.Screens
 
 // A captioned number input. Items declared inside sit to the right of the
-// input (a unit button, a fixed suffix).
+// input (a unit button, a fixed suffix). edited() fires on every change of
+// the text, also when code sets it.
 ColumnLayout {
     id: root
     property string caption
@@ -18,42 +18,44 @@ ColumnLayout {
     property alias placeholderText: field.placeholderText
     property alias inputMethodHints: field.inputMethodHints
     default property alias trailing: trailingRow.data
+    signal edited(string text)
 
-    spacing: 2
+    spacing: Theme.spacingTiny
 
     Label {
         id: captionText
         text: root.caption
-        font.pixelSize: 15
+        font.pixelSize: Theme.fontCaption
         font.weight: Font.Medium
         color: Theme.textMuted
         elide: Text.ElideRight
         Layout.fillWidth: true
     }
     RowLayout {
-        spacing: 12
+        spacing: Theme.spacingMedium
         Layout.fillWidth: true
         TextField {
             id: field
             Accessible.name: root.caption
-            font.pixelSize: 24
+            font.pixelSize: Theme.fontInput
             color: Theme.text
             inputMethodHints: Qt.ImhFormattedNumbersOnly
             selectByMouse: true
             Layout.fillWidth: true
             Layout.minimumWidth: 96
             Layout.preferredHeight: 56
+            onTextChanged: root.edited(text)
         }
         Row {
             id: trailingRow
-            spacing: 8
+            spacing: Theme.spacingSmall
             Layout.alignment: Qt.AlignVCenter
         }
     }
     Label {
         visible: root.hint !== ""
         text: root.hint
-        font.pixelSize: 13
+        font.pixelSize: Theme.fontSmall
         color: Theme.textMuted
         wrapMode: Text.WordWrap
         Layout.fillWidth: true

@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Candle.Platform
-import Candle.Screens
 
 // A result large enough to read from a distance, with its caption. Items
 // declared inside (a unit button) sit to the right of the number.
@@ -14,51 +13,52 @@ Rectangle {
     property color accentColor: Theme.primary
     default property alias trailing: trailingRow.data
 
-    implicitHeight: content.implicitHeight + 2 * 14
+    implicitHeight: content.implicitHeight + 2 * Theme.padding
     radius: Theme.radius
     color: Theme.surface
     border.color: Theme.divider
 
     Rectangle {
+        id: accentBar
         width: 6
         height: parent.height - 2 * Theme.radius
         anchors.left: parent.left
         anchors.verticalCenter: parent.verticalCenter
-        radius: 3
+        radius: width / 2
         color: root.accentColor
     }
     ColumnLayout {
         id: content
         anchors.fill: parent
-        anchors.margins: 14
-        anchors.leftMargin: 20
+        anchors.margins: Theme.padding
+        anchors.leftMargin: accentBar.width + Theme.padding
         spacing: 0
         Label {
             text: root.caption
-            font.pixelSize: 15
+            font.pixelSize: Theme.fontCaption
             font.weight: Font.Medium
             color: Theme.textMuted
             Layout.fillWidth: true
         }
         RowLayout {
-            spacing: 12
+            spacing: Theme.spacingMedium
             Layout.fillWidth: true
             Label {
                 id: value
                 Accessible.name: root.caption
                 text: "0"
-                font.pixelSize: 40
+                font.pixelSize: Theme.fontResult
                 font.weight: Font.Bold
                 color: Theme.text
                 fontSizeMode: Text.HorizontalFit
-                minimumPixelSize: 20
+                minimumPixelSize: Theme.fontResultMinimum
                 Layout.fillWidth: true
                 Layout.preferredHeight: 52
                 verticalAlignment: Text.AlignVCenter
             }
             Row {
                 id: trailingRow
-                spacing: 8
+                spacing: Theme.spacingSmall
                 Layout.alignment: Qt.AlignVCenter
             }
         }

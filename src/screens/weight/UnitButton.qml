@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Candle.Platform
-import Candle.Screens
 
 // A weight unit that steps to the next unit when tapped. The label inside
 // carries the unit's abbreviation and is written by the component's code.
@@ -12,23 +11,26 @@ Button {
     property alias unitName: unit.objectName
 
     implicitWidth: Math.max(84, implicitContentWidth + leftPadding + rightPadding)
-    implicitHeight: Theme.touchTarget + 4
-    leftPadding: 14
-    rightPadding: 12
+    implicitHeight: Theme.touchTarget + Theme.spacingXSmall
+    leftPadding: Theme.padding
+    rightPadding: Theme.spacingMedium
 
     background: Rectangle {
-        radius: 12
-        color: control.down ? Qt.darker(Theme.surfaceWarm, 1.08) : Theme.surfaceWarm
+        radius: Theme.radiusButton
+        color: control.down ? Theme.surfaceWarmPressed : Theme.surfaceWarm
         border.color: Theme.accent
         border.width: 1
     }
     Accessible.name: qsTr("Unit %1, tap for the next unit").arg(unit.text)
 
-    contentItem: RowLayout {
-        spacing: 6
+    // Declared here rather than inline, so the label can carry an id.
+    contentItem: unitRow
+    RowLayout {
+        id: unitRow
+        spacing: Theme.spacingIcon
         Label {
             id: unit
-            font.pixelSize: 19
+            font.pixelSize: Theme.fontButton
             font.weight: Font.DemiBold
             font.capitalization: Font.MixedCase
             color: Theme.primaryDark
@@ -36,7 +38,8 @@ Button {
         }
         Image {
             source: "qrc:/UiIcons/cycle.svg"
-            sourceSize: Qt.size(18, 18)
+            sourceSize.width: 18
+            sourceSize.height: 18
             Layout.preferredWidth: 18
             Layout.preferredHeight: 18
             Layout.alignment: Qt.AlignVCenter
