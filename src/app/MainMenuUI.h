@@ -24,7 +24,7 @@ class MainMenuUI : public platform::SceneComponent {
     Q_PROPERTY(SettingsUI *settingsPanel MEMBER settingsPanel NOTIFY screensChanged)
     Q_PROPERTY(MixIngredientsPanel *mixPanel MEMBER mixPanel NOTIFY screensChanged)
     Q_PROPERTY(MeetMePanel *meetMePanel MEMBER meetMePanel)
-    Q_PROPERTY(int activePanelIndex READ activePanelIndex NOTIFY activePanelChanged)
+    Q_PROPERTY(MainMenuPanel activePanel READ activePanel NOTIFY activePanelChanged)
     CANDLE_WIDGET(ScreenObject, mainMenuPanel, mainMenuPanel)
 
 public:
@@ -35,6 +35,7 @@ public:
         Settings = 3,
         Mix = 4,
     };
+    Q_ENUM(MainMenuPanel)
 
     explicit MainMenuUI(QQuickItem *parent = nullptr);
 
@@ -51,7 +52,6 @@ public:
     Q_INVOKABLE void ShowSettingsPanel();
 
     MainMenuPanel activePanel() const { return _activePanel; }
-    int activePanelIndex() const { return int(_activePanel); }
 
 signals:
     void activePanelChanged();

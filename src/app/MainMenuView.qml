@@ -27,31 +27,32 @@ Rectangle {
             border.color: Theme.divider
         }
         contentItem: RowLayout {
-            spacing: 16
+            spacing: Theme.spacingLarge
             Rectangle {
-                radius: 16
+                radius: Theme.radiusTile
                 color: Theme.surfaceWarm
                 Layout.preferredWidth: 60
                 Layout.preferredHeight: 60
                 Image {
                     anchors.centerIn: parent
                     source: "qrc:/UiIcons/" + entry.iconName + ".svg"
-                    sourceSize: Qt.size(34, 34)
+                    sourceSize.width: 34
+                    sourceSize.height: 34
                 }
             }
             ColumnLayout {
-                spacing: 2
+                spacing: Theme.spacingTiny
                 Layout.fillWidth: true
                 Label {
                     text: entry.caption
-                    font.pixelSize: 19
+                    font.pixelSize: Theme.fontButton
                     font.weight: Font.DemiBold
                     color: Theme.text
                     Layout.fillWidth: true
                 }
                 Label {
                     text: entry.detail
-                    font.pixelSize: 14
+                    font.pixelSize: Theme.fontNote
                     color: Theme.textMuted
                     wrapMode: Text.WordWrap
                     Layout.fillWidth: true
@@ -70,15 +71,16 @@ Rectangle {
             x: Theme.margin
             y: Theme.margin
             width: parent.width - 2 * Theme.margin
-            spacing: 12
+            spacing: Theme.spacingMedium
 
             RowLayout {
-                spacing: 12
-                Layout.topMargin: 12
-                Layout.bottomMargin: 8
+                spacing: Theme.spacingMedium
+                Layout.topMargin: Theme.spacingMedium
+                Layout.bottomMargin: Theme.spacingSmall
                 Image {
                     source: "qrc:/Logos/app_logo.svg"
-                    sourceSize: Qt.size(64, 64)
+                    sourceSize.width: 64
+                    sourceSize.height: 64
                     Layout.preferredWidth: 64
                     Layout.preferredHeight: 64
                 }
@@ -87,13 +89,13 @@ Rectangle {
                     Label {
                         objectName: "TitleText"
                         text: qsTr("Candle Calculator")
-                        font.pixelSize: 28
+                        font.pixelSize: Theme.fontDisplay
                         font.weight: Font.Bold
                         color: Theme.text
                     }
                     Label {
                         text: qsTr("Plan, cost and blend your candles")
-                        font.pixelSize: 15
+                        font.pixelSize: Theme.fontCaption
                         color: Theme.textMuted
                     }
                 }
@@ -133,7 +135,7 @@ Rectangle {
                 objectName: "MeetMeSlot"
                 Layout.fillWidth: true
                 Layout.preferredHeight: childrenRect.height
-                Layout.topMargin: 8
+                Layout.topMargin: Theme.spacingSmall
             }
         }
     }

@@ -4,7 +4,14 @@
 #include "platform/Widgets.h"
 
 // The hidden on-screen log that services write to.
+// moc reads no template bases: it is given SceneComponent, the meta-object
+// base that SceneSingleton<DebugPanel> adds nothing to, so that QML tooling
+// sees the panel as the item it is.
+#ifdef Q_MOC_RUN
+class DebugPanel : public platform::SceneComponent {
+#else
 class DebugPanel : public SceneSingleton<DebugPanel> {
+#endif
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QQuickItem *errorMessage READ get_errorMessage WRITE set_errorMessage)

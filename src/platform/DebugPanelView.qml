@@ -12,18 +12,18 @@ DebugPanel {
 
     Rectangle {
         anchors.fill: parent
-        color: "#F2201812"
+        color: Theme.consoleBackground
     }
     ColumnLayout {
         anchors.fill: parent
         anchors.margins: Theme.margin
-        spacing: 8
+        spacing: Theme.spacingSmall
         RowLayout {
             Layout.fillWidth: true
             Label {
                 text: qsTr("Debug log")
-                color: "white"
-                font.pixelSize: 20
+                color: Theme.consoleHeading
+                font.pixelSize: Theme.fontTitle
                 font.weight: Font.DemiBold
                 Layout.fillWidth: true
             }
@@ -41,7 +41,7 @@ DebugPanel {
                 objectName: "ClosePanel"
                 Accessible.name: qsTr("Close")
                 icon.source: "qrc:/UiIcons/close.svg"
-                icon.color: "white"
+                icon.color: Theme.consoleHeading
                 onClicked: panel.ClosePanel()
             }
         }
@@ -52,9 +52,9 @@ DebugPanel {
                 id: logText
                 objectName: "ErrorMessage"
                 width: panel.width - 2 * Theme.margin
-                color: "#E8F5E0"
+                color: Theme.consoleText
                 font.family: "monospace"
-                font.pixelSize: 13
+                font.pixelSize: Theme.fontSmall
                 wrapMode: Text.WrapAnywhere
             }
         }

@@ -13,13 +13,13 @@ ToolBar {
     signal backClicked()
 
     width: parent ? parent.width : 0
-    height: 56
+    height: Theme.headerHeight
     background: Rectangle { color: Theme.primary }
 
     RowLayout {
         anchors.fill: parent
-        anchors.leftMargin: 4
-        anchors.rightMargin: 4
+        anchors.leftMargin: Theme.spacingXSmall
+        anchors.rightMargin: Theme.spacingXSmall
         spacing: 0
 
         ToolButton {
@@ -27,19 +27,19 @@ ToolBar {
             objectName: "ShowMenuPanel"
             Accessible.name: qsTr("Back to the menu")
             icon.source: "qrc:/UiIcons/back.svg"
-            icon.color: "white"
+            icon.color: Theme.textOnPrimary
             implicitWidth: Theme.touchTarget
             implicitHeight: Theme.touchTarget
             onClicked: header.backClicked()
         }
         Label {
             text: header.title
-            color: "white"
-            font.pixelSize: 20
+            color: Theme.textOnPrimary
+            font.pixelSize: Theme.fontTitle
             font.weight: Font.DemiBold
             elide: Text.ElideRight
             Layout.fillWidth: true
-            Layout.leftMargin: 4
+            Layout.leftMargin: Theme.spacingXSmall
         }
         Row {
             id: actionRow

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import Candle.Platform
 import Candle.Data
+import Candle.Screens
 import Candle.Engagement
 import Candle.Ads
 import Candle.App
@@ -31,10 +32,10 @@ ApplicationWindow {
     PopupsService { objectName: "PopupsService" }
     GameUIListener {
         objectName: "GameUIListener"
-        quickCalcsPanel: quickCalcs.ready
-        rateUsPanel: rateUs.ready
-        goProPanel: goPro.ready
-        supportUsPanel: supportUs.ready
+        quickCalcsPanel: quickCalcs.ready as GeneralCalcsPanel
+        rateUsPanel: rateUs.ready as RateUsPanel
+        goProPanel: goPro.ready as GoProPanel
+        supportUsPanel: supportUs.ready as SupprotUsPanel
     }
 
     // Top-level screens: the menu shows first, the others are hidden
@@ -43,10 +44,10 @@ ApplicationWindow {
         objectName: "MainMenuUI"
         anchors.fill: parent
         mainMenuPanel: menuScreen
-        weightPanel: weightScreen.ready
-        costPanel: costScreen.ready
-        settingsPanel: settingsScreen.ready
-        mixPanel: mixScreen.ready
+        weightPanel: weightScreen.ready as WeightCalculatorPanel
+        costPanel: costScreen.ready as CostCalculatorPanel
+        settingsPanel: settingsScreen.ready as SettingsUI
+        mixPanel: mixScreen.ready as MixIngredientsPanel
         meetMePanel: meetMe
 
         MainMenuView {
@@ -77,7 +78,7 @@ ApplicationWindow {
 
     // The hardware back button leaves any screen for the menu.
     onClosing: (close) => {
-        if (Qt.platform.os === "android" && mainMenu.activePanelIndex !== 0) {
+        if (Qt.platform.os === "android" && mainMenu.activePanel !== MainMenuUI.MainMenuPanel.MainMenu) {
             close.accepted = false
             mainMenu.ShowMenuPanel()
         }

@@ -4,6 +4,8 @@
 #include "app/MainMenuUI.h"
 #include "engagement/PopupsService.h"
 
+#include <QQmlContext>
+#include <QQmlExpression>
 #include <QSignalSpy>
 
 namespace {
@@ -103,6 +105,27 @@ TEST_F(MainMenuTest, ChoosingTheShowingScreenAsksForAnAdAndChangesNothing)
     menu->ShowSettingsPanel();
     EXPECT_EQ(requests->count(), 0);
     EXPECT_TRUE(events.empty());
+}
+
+// The scene's back-button handler compares the active screen by its name.
+TEST_F(MainMenuTest, TheSceneReadsTheActiveScreenByItsEnumName)
+{
+    const struct {
+        void (MainMenuUI::*show)();
+        const char *name;
+    } switches[] = {
+        {&MainMenuUI::ShowWeightCalsPanel, "WeightCalcs"},
+        {&MainMenuUI::ShowSettingsPanel, "Settings"},
+        {&MainMenuUI::ShowMixPanel, "Mix"},
+        {&MainMenuUI::ShowMenuPanel, "MainMenu"},
+    };
+    for (const auto &s : switches) {
+        (menu->*s.show)();
+        QQmlExpression isActive(qmlContext(menu), menu,
+                                QStringLiteral("activePanel === MainMenuUI.MainMenuPanel.") + QLatin1String(s.name));
+        EXPECT_TRUE(isActive.evaluate().toBool()) << s.name;
+        EXPECT_FALSE(isActive.hasError()) << isActive.error().toString().toStdString();
+    }
 }
 
 TEST_F(MainMenuTest, WithoutAnAdManagerEverySwitchStillChangesScreens)
