@@ -40,6 +40,8 @@ QtObject {
     readonly property int headerHeight: 56
 
     readonly property int spacingTiny: 2
+    // Between a number and its currency symbol.
+    readonly property int spacingSymbol: 3
     readonly property int spacingXSmall: 4
     // Between a label and its icon.
     readonly property int spacingIcon: 6
