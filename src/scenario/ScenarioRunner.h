@@ -2,20 +2,8 @@
 
 #include "scenario/ScenarioScript.h"
 
-#include <QLocale>
 #include <QString>
-#include <QStringList>
 #include <QTextStream>
-
-#include <memory>
-
-namespace platform {
-class AppHost;
-class LogCapture;
-class ManualClock;
-class RecordingUrlOpener;
-class SwitchReachability;
-} // namespace platform
 
 namespace scenario {
 
@@ -35,7 +23,6 @@ public:
     Outcome runScript(const Script &script, const QString &dataDir);
 
 private:
-    class Session;
     QTextStream &m_out;
 };
 

@@ -2,6 +2,21 @@
 
 namespace scenario {
 
+namespace {
+
+QString problemOf(const Command &command)
+{
+    if (!command.spec)
+        return QStringLiteral("unknown command '%1'").arg(command.name);
+    const qsizetype count = command.args.size();
+    const CommandSpec &spec = *command.spec;
+    if (count < spec.minArgs || (spec.maxArgs != kNoMaximum && count > spec.maxArgs))
+        return QStringLiteral("usage: %1").arg(QString::fromUtf8(spec.usage));
+    return QString();
+}
+
+} // namespace
+
 bool splitLine(const QString &line, QStringList &words, QVector<bool> &quoted, QString &error)
 {
     words.clear();
@@ -55,7 +70,7 @@ bool splitLine(const QString &line, QStringList &words, QVector<bool> &quoted, Q
     return true;
 }
 
-Script parseScript(const QString &file, const QString &text)
+Script parseScript(const QString &file, const QString &text, std::span<const CommandSpec> table)
 {
     Script script;
     script.file = file;
@@ -80,6 +95,8 @@ Script parseScript(const QString &file, const QString &text)
         quoted.removeFirst();
         command.args = words;
         command.quoted = quoted;
+        command.spec = findCommand(table, command.name);
+        command.problem = problemOf(command);
         script.commands.append(command);
     }
     return script;

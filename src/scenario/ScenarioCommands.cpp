@@ -1,0 +1,52 @@
+#include "scenario/ScenarioCommands.h"
+
+#include "scenario/ScenarioSession.h"
+
+namespace scenario {
+
+namespace {
+
+// The README's "Scenarios" table documents every row; a test holds the two together.
+const CommandSpec kCommands[] = {
+    // name, min and max arguments, usage, phase, handler
+    {"tap", 1, 1, "tap PATH", Phase::Running, &Session::doTap},
+    {"press", 1, 1, "press PATH", Phase::Running, &Session::doPress},
+    {"release", 1, 1, "release PATH", Phase::Running, &Session::doRelease},
+    {"type", 2, 2, "type PATH \"TEXT\"", Phase::Running, &Session::doType},
+    {"select", 2, 2, "select PATH \"OPTION\"", Phase::Running, &Session::doSelect},
+    {"advance", 1, 1, "advance SECONDS", Phase::Running, &Session::doAdvance},
+    {"utc", 1, 1, "utc 2026-12-22T14:00:00", Phase::BeforeLaunch, &Session::doUtc},
+    {"online", 1, 1, "online on|off", Phase::BeforeLaunch, &Session::doOnline},
+    {"culture", 1, 1, "culture NAME", Phase::BeforeLaunch, &Session::doCulture},
+    {"pref", 2, 2, "pref KEY N", Phase::BeforeLaunch, &Session::doPref},
+    {"expect-pref", 2, 2, "expect-pref KEY N", Phase::Running, &Session::doExpectPref},
+    {"window", 2, 2, "window WIDTH HEIGHT", Phase::BeforeLaunch, &Session::doWindow},
+    {"restart", 0, 0, "restart", Phase::Running, &Session::doRestart},
+    {"expect", 2, 2, "expect PATH \"TEXT\"", Phase::Running, &Session::doExpect},
+    {"expect-visible", 1, 1, "expect-visible PATH", Phase::Running, &Session::doExpectVisible},
+    {"expect-hidden", 1, 1, "expect-hidden PATH", Phase::Running, &Session::doExpectHidden},
+    {"expect-editable", 1, 1, "expect-editable PATH", Phase::Running, &Session::doExpectEditable},
+    {"expect-readonly", 1, 1, "expect-readonly PATH", Phase::Running, &Session::doExpectReadonly},
+    {"expect-log", 1, 1, "expect-log \"TEXT\"", Phase::Running, &Session::doExpectLog},
+    {"expect-devlog", 1, 1, "expect-devlog \"TEXT\"", Phase::Running, &Session::doExpectDevlog},
+    {"expect-url", 1, 1, "expect-url \"URL\"", Phase::Running, &Session::doExpectUrl},
+    {"screenshot", 1, 1, "screenshot FILE.png", Phase::Running, &Session::doScreenshot},
+};
+
+} // namespace
+
+std::span<const CommandSpec> commandTable()
+{
+    return kCommands;
+}
+
+const CommandSpec *findCommand(std::span<const CommandSpec> table, const QString &name)
+{
+    for (const CommandSpec &row : table) {
+        if (name == QLatin1String(row.name))
+            return &row;
+    }
+    return nullptr;
+}
+
+} // namespace scenario

@@ -1,0 +1,117 @@
+// Handlers of the expect… commands; each one counts as one expectation.
+#include "scenario/ScenarioSession.h"
+
+#include "platform/PreferenceStore.h"
+#include "platform/UrlOpener.h"
+#include "testkit/SceneDriver.h"
+
+namespace scenario {
+
+namespace {
+
+QString quote(const QString &text)
+{
+    QString escaped = text;
+    escaped.replace(QLatin1Char('\\'), QLatin1String("\\\\"))
+        .replace(QLatin1Char('"'), QLatin1String("\\\""))
+        .replace(QLatin1Char('\n'), QLatin1String("\\n"));
+    return QLatin1Char('"') + escaped + QLatin1Char('"');
+}
+
+} // namespace
+
+void Session::doExpectPref(const Command &c)
+{
+    int value = 0;
+    if (!intArg(c.args[1], value))
+        return;
+    const int got = preferences().getInt(c.args[0]);
+    expectation(got == value, QString::number(value), QString::number(got));
+}
+
+void Session::doExpect(const Command &c)
+{
+    QString error;
+    const QString got = m_driver->text(c.args[0], &error);
+    if (!error.isEmpty())
+        fail(error);
+    else
+        expectation(got == c.args[1], quote(c.args[1]), quote(got));
+}
+
+void Session::expectVisibility(const Command &c, bool wanted)
+{
+    QString error;
+    const bool visible = m_driver->isVisible(c.args[0], &error);
+    if (!error.isEmpty())
+        fail(error);
+    else
+        expectation(visible == wanted, wanted ? QStringLiteral("visible") : QStringLiteral("hidden"),
+                    visible ? QStringLiteral("visible") : QStringLiteral("hidden"));
+}
+
+void Session::doExpectVisible(const Command &c)
+{
+    expectVisibility(c, true);
+}
+
+void Session::doExpectHidden(const Command &c)
+{
+    expectVisibility(c, false);
+}
+
+void Session::expectEditable(const Command &c, bool wanted)
+{
+    QString error;
+    const bool editable = m_driver->isEditable(c.args[0], &error);
+    if (!error.isEmpty())
+        fail(error);
+    else
+        expectation(editable == wanted, wanted ? QStringLiteral("editable") : QStringLiteral("read-only"),
+                    editable ? QStringLiteral("editable") : QStringLiteral("read-only"));
+}
+
+void Session::doExpectEditable(const Command &c)
+{
+    expectEditable(c, true);
+}
+
+void Session::doExpectReadonly(const Command &c)
+{
+    expectEditable(c, false);
+}
+
+void Session::doExpectLog(const Command &c)
+{
+    QString error;
+    const QString log = m_driver->text(QStringLiteral("DebugPanel/ErrorMessage"), &error);
+    if (!error.isEmpty()) {
+        fail(error);
+        return;
+    }
+    const QStringList lines = log.split(QLatin1Char('\n'));
+    expectation(lines.contains(c.args[0]), QStringLiteral("the debug log to have the line ") + quote(c.args[0]),
+                quote(log));
+}
+
+void Session::doExpectDevlog(const Command &c)
+{
+    const QStringList lines = m_log.devLines();
+    expectation(lines.contains(c.args[0]), QStringLiteral("the developer log to have the line ") + quote(c.args[0]),
+                lines.isEmpty() ? QStringLiteral("no developer log lines")
+                                : QStringLiteral("the lines ") + quote(lines.join(QLatin1Char('\n'))));
+}
+
+// Each expectation takes the next URL opened since the previous one.
+void Session::doExpectUrl(const Command &c)
+{
+    m_unchecked.append(m_urls->takeOpened());
+    if (m_unchecked.isEmpty()) {
+        expectation(false, quote(c.args[0]), QStringLiteral("no URL opened"));
+        return;
+    }
+    const QString got = m_unchecked.takeFirst();
+    expectation(got == c.args[0], quote(c.args[0]), quote(got));
+}
+
+} // namespace scenario

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "scenario/ScenarioRunner.h"
+#include "scenario/ScenarioScript.h"
+
+#include "platform/Log.h"
+
+#include <QLocale>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <QTextStream>
+
+#include <memory>
+
+namespace platform {
+class AppHost;
+class ManualClock;
+class PreferenceStore;
+class RecordingUrlOpener;
+class SwitchReachability;
+} // namespace platform
+
+namespace testkit {
+class SceneDriver;
+}
+
+namespace scenario {
+
+// The state of one scenario file: its data folder, clock, services and the app.
+// Runs the commands in order; each one reaches its handler through its row of
+// the command table (ScenarioCommands.cpp).
+class Session {
+public:
+    Session(QTextStream &out, const Script &script, QString dataDir);
+    ~Session();
+    Session(const Session &) = delete;
+    Session &operator=(const Session &) = delete;
+
+    Outcome run();
+
+    // Handlers of the command table. The parser has already checked the
+    // number of arguments; Running commands find the app launched.
+    void doTap(const Command &c);
+    void doPress(const Command &c);
+    void doRelease(const Command &c);
+    void doType(const Command &c);
+    void doSelect(const Command &c);
+    void doAdvance(const Command &c);
+    void doUtc(const Command &c);
+    void doOnline(const Command &c);
+    void doCulture(const Command &c);
+    void doPref(const Command &c);
+    void doExpectPref(const Command &c);
+    void doWindow(const Command &c);
+    void doRestart(const Command &c);
+    void doExpect(const Command &c);
+    void doExpectVisible(const Command &c);
+    void doExpectHidden(const Command &c);
+    void doExpectEditable(const Command &c);
+    void doExpectReadonly(const Command &c);
+    void doExpectLog(const Command &c);
+    void doExpectDevlog(const Command &c);
+    void doExpectUrl(const Command &c);
+    void doScreenshot(const Command &c);
+
+private:
+    bool ensureLaunched();
+    bool launch();
+    QString preferencesPath() const;
+    platform::PreferenceStore &preferences();
+
+    void fail(int line, const QString &source, const QString &message);
+    void fail(const QString &message); // for the command being run
+    void expectation(bool ok, const QString &expected, const QString &got);
+    void action(const QString &error); // fails with the driver's reason, if any
+    bool intArg(const QString &text, int &value);
+
+    void expectVisibility(const Command &c, bool wanted);
+    void expectEditable(const Command &c, bool wanted);
+
+    QTextStream &m_out;
+    const Script &m_script;
+    QString m_dataDir;
+    std::shared_ptr<platform::ManualClock> m_clock;
+    std::shared_ptr<platform::RecordingUrlOpener> m_urls;
+    std::shared_ptr<platform::SwitchReachability> m_reachability;
+    QLocale m_locale;
+    QSize m_windowSize{412, 915};
+    platform::LogCapture m_log;
+    std::unique_ptr<platform::PreferenceStore> m_offlinePreferences;
+    std::unique_ptr<platform::AppHost> m_host;
+    std::unique_ptr<testkit::SceneDriver> m_driver;
+    QStringList m_unchecked;
+    const Command *m_command = nullptr;
+    Outcome m_outcome;
+};
+
+} // namespace scenario
