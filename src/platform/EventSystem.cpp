@@ -5,13 +5,13 @@
 
 namespace Events {
 
-QPointer<EventSystem> EventSystem::__Current;
+QPointer<EventSystem> EventSystem::s_current;
 
 EventSystem::EventSystem(QQuickItem *parent)
     : platform::SceneComponent(parent)
 {
     static const bool hooked = [] {
-        platform::StaticResets::onReset([] { __Current.clear(); });
+        platform::StaticResets::onReset([] { s_current.clear(); });
         return true;
     }();
     Q_UNUSED(hooked);
@@ -19,16 +19,16 @@ EventSystem::EventSystem(QQuickItem *parent)
 
 EventSystem *EventSystem::Current()
 {
-    if (__Current && !__Current->isDestroyed())
-        return __Current;
+    if (s_current && !s_current->isDestroyed())
+        return s_current;
     platform::Scene *scene = platform::Scene::current();
-    __Current = scene ? scene->findComponent<EventSystem>(false) : nullptr;
-    return __Current;
+    s_current = scene ? scene->findComponent<EventSystem>(false) : nullptr;
+    return s_current;
 }
 
 void EventSystem::onEnable()
 {
-    __Current = this;
+    s_current = this;
 }
 
 void EventSystem::addListener(std::type_index type, EventListener listener)

@@ -29,16 +29,14 @@ public:
     void RegisterListener(std::function<void(T &)> listener)
     {
         static_assert(std::is_base_of_v<EventParameter, T>);
-        addListener(std::type_index(typeid(T)), [listener = std::move(listener)](EventParameter &e) {
-            listener(static_cast<T &>(e));
-        });
+        addListener(std::type_index(typeid(T)),
+                    [listener = std::move(listener)](EventParameter &e) { listener(static_cast<T &>(e)); });
     }
 
     // Subscriptions are never removed.
     template <class T>
     void UnregisterListener(std::function<void(T &)>)
-    {
-    }
+    {}
 
     void FireEvent(EventParameter &eventInfo);
     bool IsRegistered(const EventParameter &type) const;
@@ -50,7 +48,7 @@ protected:
 private:
     void addListener(std::type_index type, EventListener listener);
 
-    static QPointer<EventSystem> __Current;
+    static QPointer<EventSystem> s_current; // the bus enabled last, or the one Current() found
     std::unique_ptr<std::map<std::type_index, std::shared_ptr<std::vector<EventListener>>>> eventListeners;
 };
 
