@@ -20,6 +20,8 @@ public:
         : platform::SceneComponent(parent)
     {
         hookLifecycle();
+        if (m_creating && !m_beingCreated)
+            m_beingCreated = this;
     }
 
     static T *SceneInstance()
@@ -30,9 +32,13 @@ public:
                                  + QStringLiteral("' already destroyed. Returning null."));
             return nullptr;
         }
-        std::lock_guard<std::mutex> lock(m_Lock);
+        // Recursive: the instance's own start-up (its constructor, its awake())
+        // may ask for it while this lookup is creating it, on the same thread.
+        std::lock_guard<std::recursive_mutex> lock(m_Lock);
         if (isLive(m_Instance))
             return m_Instance;
+        if (m_creating) // asked again from inside the creation below
+            return static_cast<T *>(m_beingCreated);
         platform::Scene *scene = platform::Scene::current();
         m_Instance = scene ? scene->findComponent<T>(false) : nullptr;
         if (!isLive(m_Instance)) {
@@ -40,7 +46,7 @@ public:
             m_Instance = m_Instances.isEmpty() ? nullptr : m_Instances.first();
         }
         if (!isLive(m_Instance) && scene)
-            m_Instance = scene->createComponent<T>(typeName() + QStringLiteral(" (SceneSingleton)"));
+            m_Instance = create(*scene);
         return m_Instance;
     }
 
@@ -52,6 +58,21 @@ protected:
 
 private:
     static QString typeName() { return QString::fromLatin1(T::staticMetaObject.className()); }
+
+    // The new object registers itself as m_beingCreated in its base
+    // constructor, so lookups made during its start-up get it, not a second one.
+    static T *create(platform::Scene &scene)
+    {
+        struct CreationScope {
+            CreationScope() { m_creating = true; }
+            ~CreationScope()
+            {
+                m_creating = false;
+                m_beingCreated = nullptr;
+            }
+        } scope;
+        return scene.createComponent<T>(typeName() + QStringLiteral(" (SceneSingleton)"));
+    }
 
     static bool isLive(const QPointer<T> &instance) { return instance && !instance->isDestroyed(); }
 
@@ -70,7 +91,9 @@ private:
     }
 
     static inline bool m_ShuttingDown = false;
-    static inline std::mutex m_Lock;
+    static inline std::recursive_mutex m_Lock;
     static inline QPointer<T> m_Instance;
     static inline QList<T *> m_Instances;
+    static inline bool m_creating = false;
+    static inline SceneSingleton *m_beingCreated = nullptr;
 };

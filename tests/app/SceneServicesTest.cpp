@@ -17,6 +17,43 @@ public:
     explicit ProbeService(QQuickItem *parent = nullptr) : SceneSingleton<ProbeService>(parent) {}
 };
 
+// A one-instance service whose own start-up asks for its instance, as a
+// service that wires itself up in its constructor or awake() does.
+class SelfSeekingService : public SceneSingleton<SelfSeekingService> {
+    Q_OBJECT
+public:
+    explicit SelfSeekingService(QQuickItem *parent = nullptr)
+        : SceneSingleton<SelfSeekingService>(parent)
+    {
+        seenInConstructor = lookUpOnce();
+    }
+
+    SelfSeekingService *seenInConstructor = nullptr;
+    SelfSeekingService *seenInAwake = nullptr;
+    // A lookup made during the start-up of an instance that a lookup was creating.
+    static inline bool s_nestedCreation = false;
+
+protected:
+    void awake() override { seenInAwake = lookUpOnce(); }
+
+private:
+    // A lookup that created a second instance would construct it inside this
+    // one, again and again: the nested start-up records it and stops instead.
+    static SelfSeekingService *lookUpOnce()
+    {
+        if (s_lookingUp) {
+            s_nestedCreation = true;
+            return nullptr;
+        }
+        s_lookingUp = true;
+        SelfSeekingService *found = SceneInstance();
+        s_lookingUp = false;
+        return found;
+    }
+
+    static inline bool s_lookingUp = false;
+};
+
 namespace {
 
 using SceneServices = SceneFixture;
@@ -37,6 +74,18 @@ TEST_F(SceneServices, MissingSingletonIsCreatedOnceUnderItsTypeName)
     EXPECT_EQ(first->objectName(), QStringLiteral("ProbeService (SceneSingleton)"));
     EXPECT_EQ(ProbeService::SceneInstance(), first);
     EXPECT_EQ(scene().findComponents<ProbeService>(true).size(), 1);
+}
+
+TEST_F(SceneServices, SingletonAskedForByItsOwnStartUpIsTheOneBeingCreated)
+{
+    SelfSeekingService::s_nestedCreation = false;
+    SelfSeekingService *created = SelfSeekingService::SceneInstance();
+    ASSERT_TRUE(created);
+    EXPECT_FALSE(SelfSeekingService::s_nestedCreation) << "the start-up's lookup created another instance";
+    EXPECT_EQ(created->seenInConstructor, created);
+    EXPECT_EQ(created->seenInAwake, created);
+    EXPECT_EQ(SelfSeekingService::SceneInstance(), created);
+    EXPECT_EQ(scene().findComponents<SelfSeekingService>(true).size(), 1);
 }
 
 TEST_F(SceneServices, AfterQuittingSingletonsAnswerNullWithAWarning)
