@@ -1,19 +1,13 @@
 #pragma once
 
-#include "platform/SceneComponent.h"
+#include "engagement/PopupPanel.h"
 
-#include <functional>
-
-class RateUsPanel : public platform::SceneComponent {
+// The popup that asks the user to rate this app.
+class RateUsPanel : public PopupPanel {
     Q_OBJECT
     QML_ELEMENT
 public:
-    explicit RateUsPanel(QQuickItem *parent = nullptr);
-
-    // onClose is called once when the popup closes: true when the user took its action.
-    void ShowPanel(std::function<void(bool)> onClose);
-    Q_INVOKABLE void ClosePanel();
-
-private:
-    std::function<void(bool)> _onClose;
+    explicit RateUsPanel(QQuickItem *parent = nullptr)
+        : PopupPanel(parent)
+    {}
 };

@@ -1,17 +1,18 @@
-#include "engagement/RateUsPanel.h"
+#include "engagement/PopupPanel.h"
 
-RateUsPanel::RateUsPanel(QQuickItem *parent)
+#include <utility>
+
+PopupPanel::PopupPanel(QQuickItem *parent)
     : platform::SceneComponent(parent)
-{
-}
+{}
 
-void RateUsPanel::ShowPanel(std::function<void(bool)> onClose)
+void PopupPanel::ShowPanel(std::function<void(bool)> onClose)
 {
     _onClose = std::move(onClose);
     setActive(true);
 }
 
-void RateUsPanel::ClosePanel()
+void PopupPanel::ClosePanel()
 {
     setActive(false);
     if (auto onClose = std::exchange(_onClose, nullptr))
