@@ -2,5 +2,4 @@
 
 MeetMePanel::MeetMePanel(QQuickItem *parent)
     : platform::SceneComponent(parent)
-{
-}
+{}

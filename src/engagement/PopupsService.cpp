@@ -2,8 +2,7 @@
 
 PopupsService::PopupsService(QQuickItem *parent)
     : SceneSingleton<PopupsService>(parent)
-{
-}
+{}
 
 void PopupsService::EnteredApp()
 {

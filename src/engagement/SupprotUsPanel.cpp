@@ -2,8 +2,7 @@
 
 SupprotUsPanel::SupprotUsPanel(QQuickItem *parent)
     : platform::SceneComponent(parent)
-{
-}
+{}
 
 void SupprotUsPanel::SetPanel()
 {
