@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <limits>
 #include <optional>
 #include <system_error>
 
@@ -150,7 +149,10 @@ bool tryParse(std::string_view text, Real &value, const NumberCulture &c)
     Real parsed = 0;
     const auto [end, error] = std::from_chars(plain.data(), plain.data() + plain.size(), parsed);
     if (error == std::errc::result_out_of_range) {
-        parsed = number->magnitude > 0 ? std::numeric_limits<Real>::infinity() : Real(0);
+        // Beyond the largest finite value there is no number of this type to give.
+        if (number->magnitude > 0)
+            return false;
+        parsed = Real(0);
     } else if (error != std::errc() || end != plain.data() + plain.size()) {
         return false;
     }

@@ -13,8 +13,8 @@ namespace NumberText {
 // separators between them in the integer part, one decimal separator and an
 // optional exponent (e or E, sign, digits). Anything else fails and leaves
 // value untouched. The result is correctly rounded; a value too large for the
-// type becomes +/-infinity and one too small becomes zero. "NaN" and
-// "Infinity" are not numbers here.
+// type fails too (typed text never becomes an infinity), and one too small
+// becomes zero. "NaN" and "Infinity" are not numbers here.
 bool TryParse(std::string_view text, double &value, const NumberCulture &c = NumberCulture::Current());
 bool TryParseSingle(std::string_view text, float &value, const NumberCulture &c = NumberCulture::Current());
 

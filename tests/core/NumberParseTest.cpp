@@ -4,13 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
 
 namespace {
 
-constexpr double kInf = std::numeric_limits<double>::infinity();
 
 // The same number typed in a dot-decimal and in a comma-decimal culture.
 struct AcceptedCase {
@@ -41,12 +41,11 @@ const AcceptedCase kAccepted[] = {
     // Correct rounding: halfway between two doubles goes to the even one.
     {"9007199254740993", "9007199254740993", 9007199254740992.0},
     {"9007199254740995", "9007199254740995", 9007199254740996.0},
-    // Out of range: overflow to infinity, underflow to zero.
-    {"1e400", "1e400", kInf},
-    {"-1e400", "-1e400", -kInf},
+    // Below the smallest double: zero.
     {"1e-400", "1e-400", 0.0},
-    {"1e99999999999999999999", "1e99999999999999999999", kInf},
     {"1e-99999999999999999999", "1e-99999999999999999999", 0.0},
+    // Less than half a unit above the largest double still rounds down to it.
+    {"1.7976931348623158e308", "1,7976931348623158e308", std::numeric_limits<double>::max()},
     {"0e99999", "0e99999", 0.0},
 };
 
@@ -92,6 +91,13 @@ const RejectedCase kRejected[] = {
     {"1.5,2", true, false},   // no groups after the decimal separator
     {"1,5.2", false, true},
     {"1.5e3,0", true, false},
+    // Too large for a double: no typed text becomes an infinity.
+    {"1e309", true, true},
+    {"-1e309", true, true},
+    {"1e400", true, true},
+    {"1e99999999999999999999", true, true},
+    {"1.7976931348623159e308", true, false},
+    {"1,7976931348623159e308", false, true},
 };
 
 TEST(NumberParse, AcceptsNumbersInBothCultures)
@@ -121,6 +127,40 @@ TEST(NumberParse, RejectsOtherTextAndLeavesTheValue)
             EXPECT_FALSE(NumberText::TryParse(c.text, value, commaCulture())) << "comma: " << c.text;
             EXPECT_EQ(value, 7) << "comma: " << c.text;
             EXPECT_EQ(NumberText::Parse(c.text, commaCulture()), 0.0) << "comma: " << c.text;
+        }
+    }
+}
+
+TEST(NumberParse, LongRunsOfDigitsParseOrFailWithoutAnInfinity)
+{
+    const std::string nines(10000, '9');
+    const std::string zeros(10000, '0');
+    struct Case {
+        std::string text;
+        bool parses;
+        double expected;
+    };
+    const Case cases[] = {
+        {nines, false, 0},
+        {"-" + nines, false, 0},
+        {"0." + nines, true, 1.0},
+        {"1" + zeros + "e-9999", true, 10.0},
+        {"0." + zeros + "1e10001", true, 1.0},
+        {"1" + zeros + "e-9690", false, 0},
+        {"0." + zeros + "1", true, 0.0},
+    };
+    for (const Case &c : cases) {
+        for (const NumberCulture &culture : {dotCulture(), commaCulture()}) {
+            std::string text = c.text;
+            if (culture.decimalSeparator == ",")
+                std::replace(text.begin(), text.end(), '.', ',');
+            double value = 7;
+            EXPECT_EQ(NumberText::TryParse(text, value, culture), c.parses) << text.substr(0, 40);
+            EXPECT_EQ(value, c.parses ? c.expected : 7.0) << text.substr(0, 40);
+            EXPECT_EQ(NumberText::Parse(text, culture), c.expected) << text.substr(0, 40);
+            float single = 7;
+            EXPECT_EQ(NumberText::TryParseSingle(text, single, culture), c.parses) << text.substr(0, 40);
+            EXPECT_EQ(NumberText::ParseSingle(text, culture), static_cast<float>(c.expected)) << text.substr(0, 40);
         }
     }
 }
@@ -183,9 +223,11 @@ TEST(NumberParse, SinglePrecisionRoundsOnceToFloat)
         {"-2,75", -2.75f},
         {"16777217", 16777216.0f},   // ties to even in float, not via double
         {"3,4028235e38", std::numeric_limits<float>::max()},
-        {"1e39", std::numeric_limits<float>::infinity()},
-        {"-1e39", -std::numeric_limits<float>::infinity()},
+        // Less than half a unit above the largest float still rounds down to it.
+        {"340282356779733661637539395458142568447", std::numeric_limits<float>::max()},
         {"1e-50", 0.0f},
+        // A double, but too small for a float.
+        {"1e-46", 0.0f},
         {"1.000,5", 1000.5f},
     };
     for (const SingleCase &c : cases) {
@@ -197,6 +239,16 @@ TEST(NumberParse, SinglePrecisionRoundsOnceToFloat)
     // Just above the midpoint of 1 and the next float; through double it would
     // first become the midpoint and then round down to 1.
     EXPECT_EQ(NumberText::ParseSingle("1.000000059604644776258", dotCulture()), std::nextafter(1.0f, 2.0f));
+
+    // Beyond the largest float (from half a unit above it, which rounds to even,
+    // away from the largest float) there is no float: the text does not parse,
+    // even where a double would hold it.
+    for (const char *text : {"1e39", "-1e39", "3,5e38", "340282356779733661637539395458142568448", "1e300"}) {
+        float untouched = 3;
+        EXPECT_FALSE(NumberText::TryParseSingle(text, untouched, commaCulture())) << text;
+        EXPECT_EQ(untouched, 3.0f) << text;
+        EXPECT_EQ(NumberText::ParseSingle(text, commaCulture()), 0.0f) << text;
+    }
 
     float untouched = 3;
     EXPECT_FALSE(NumberText::TryParseSingle("x", untouched, dotCulture()));
