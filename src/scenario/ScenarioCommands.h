@@ -11,7 +11,10 @@ class Session;
 
 // When a command may run. Leading BeforeLaunch lines run before the app starts,
 // so the first launch sees them; a Running command launches the app first.
-enum class Phase { BeforeLaunch, Running };
+enum class Phase {
+    BeforeLaunch,
+    Running
+};
 
 // maxArgs of a command that takes any number of further arguments.
 constexpr int kNoMaximum = -1;
@@ -21,7 +24,7 @@ constexpr int kNoMaximum = -1;
 struct CommandSpec {
     const char *name;
     int minArgs;
-    int maxArgs; // kNoMaximum: no upper bound
+    int maxArgs;       // kNoMaximum: no upper bound
     const char *usage; // UTF-8; the message "usage: …" when the arguments do not fit
     Phase phase;
     void (Session::*handler)(const Command &);

@@ -16,7 +16,9 @@ struct Outcome {
 // Failures are written to `out` as FAIL lines; the caller prints the totals.
 class ScenarioRunner {
 public:
-    explicit ScenarioRunner(QTextStream &out) : m_out(out) {}
+    explicit ScenarioRunner(QTextStream &out)
+        : m_out(out)
+    {}
 
     // dataDir empty: a fresh temporary folder, removed afterwards.
     Outcome runFile(const QString &path, const QString &dataDir = QString());

@@ -21,8 +21,7 @@ Session::Session(QTextStream &out, const Script &script, QString dataDir)
     , m_urls(std::make_shared<RecordingUrlOpener>())
     , m_reachability(std::make_shared<SwitchReachability>())
     , m_locale(QLocale(QStringLiteral("en_US")))
-{
-}
+{}
 
 Session::~Session()
 {

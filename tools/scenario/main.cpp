@@ -15,7 +15,7 @@ int main(int argc, char *argv[])
     QCoreApplication::setOrganizationName(QStringLiteral("Meltora"));
     QCoreApplication::setApplicationName(QStringLiteral("CandleCalcScenario"));
 
-    QStringList args = app.arguments().mid(1);
+    QStringList args = QCoreApplication::arguments().mid(1);
     QString dataDir;
     if (args.size() >= 2 && args.first() == QLatin1String("--data-dir")) {
         dataDir = args.at(1);
