@@ -47,8 +47,8 @@ void ObjectPooler::AddPool(const Pool &pool, QQuickItem *parent)
     poolDictionery->emplace(pool.tag, std::move(queue));
 }
 
-QQuickItem *ObjectPooler::SpawnFromPool(const QString &tag, const QVector3D &position,
-                                        const QQuaternion &rotation, QQuickItem *parent)
+QQuickItem *ObjectPooler::SpawnFromPool(const QString &tag, const QVector3D &position, const QQuaternion &rotation,
+                                        QQuickItem *parent)
 {
     if (!poolDictionery || poolDictionery->count(tag) == 0) {
         platform::warningLog(QStringLiteral("No Objects"));
@@ -70,4 +70,16 @@ QQuickItem *ObjectPooler::SpawnFromPool(const QString &tag, const QVector3D &pos
     rotation.getEulerAngles(&pitch, &yaw, &roll);
     object->setRotation(roll);
     return object;
+}
+
+void ObjectPooler::returnToPool(const QString &tag, QQuickItem *object)
+{
+    if (!object)
+        return;
+    object->setVisible(false);
+    if (!poolDictionery)
+        return;
+    const auto queue = poolDictionery->find(tag);
+    if (queue != poolDictionery->end())
+        queue->second.emplace_back(object);
 }

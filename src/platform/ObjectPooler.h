@@ -20,8 +20,8 @@ struct Pool {
     int size = 0;
 };
 
-// Pre-made screen objects by tag. Spawned objects leave their queue; a user
-// hands one back by deactivating it and appending it to poolDictionery[tag].
+// Pre-made screen objects by tag. Spawned objects leave their queue until
+// their user hands them back with returnToPool.
 class ObjectPooler : public platform::SceneComponent {
     Q_OBJECT
     QML_ELEMENT
@@ -35,13 +35,15 @@ public:
     void AddPool(const Pool &pool, QQuickItem *parent);
     QQuickItem *SpawnFromPool(const QString &tag, const QVector3D &position, const QQuaternion &rotation,
                               QQuickItem *parent);
-
-    std::unique_ptr<std::map<QString, Queue>> poolDictionery;
+    // Deactivates a spawned object and queues it behind the idle objects of its
+    // tag. An object of a tag that was never registered is only deactivated.
+    void returnToPool(const QString &tag, QQuickItem *object);
 
 protected:
     void onEnable() override;
 
 private:
+    std::unique_ptr<std::map<QString, Queue>> poolDictionery;
     bool m_enabledOnce = false;
     static QPointer<ObjectPooler> s_instance;
 };

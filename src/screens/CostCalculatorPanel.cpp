@@ -1,41 +1,17 @@
 #include "screens/CostCalculatorPanel.h"
 
-#include "platform/ObjectPooler.h"
 #include "core/Calcs.h"
 #include "core/ListUtils.h"
 #include "core/NumberText.h"
 #include "core/StringConvert.h"
 #include "core/Utils.h"
-#include "screens/cost/CostWeightSlot.h"
-
-namespace {
-
-// The row kind of an item follows its kind, so wax and fragrance oil always
-// get a weight row.
-CostItemType rowKindOf(const CostItem &item)
-{
-    return Utils::CostEntityToItemType(item.QType);
-}
-
-void wipeRow(QQuickItem *panel)
-{
-    if (auto *slot = qobject_cast<CostItemSlot *>(panel))
-        slot->wipeObject();
-}
-
-} // namespace
 
 CostCalculatorPanel::CostCalculatorPanel(QQuickItem *parent)
     : platform::SceneComponent(parent)
 {
-}
-
-int CostCalculatorPanel::pairCount() const
-{
-    int n = 0;
-    for (const auto &pair : PairsPanels)
-        n += pair ? 1 : 0;
-    return n;
+    connect(&PairsPanels, &CostRowList::UpdateItem, this, &CostCalculatorPanel::UpdateItem);
+    connect(&PairsPanels, &CostRowList::DeleteItem, this, &CostCalculatorPanel::DeleteItem);
+    connect(&PairsPanels, &CostRowList::MoveItem, this, &CostCalculatorPanel::MoveItem);
 }
 
 void CostCalculatorPanel::SetPanel(std::shared_ptr<CostFactsheet> costFactsheet)
@@ -59,8 +35,8 @@ void CostCalculatorPanel::SetPanel(std::shared_ptr<CostFactsheet> costFactsheet)
 
 void CostCalculatorPanel::ClosePanel()
 {
-    hide(MenuPanel, _menuShown);
-    hide(InfoPanel, _infoShown);
+    hide(MenuPanel, m_menuShown);
+    hide(InfoPanel, m_infoShown);
     if (AddItemPanel && AddItemPanel->isVisible())
         AddItemPanel->Close();
     setActive(false);
@@ -68,83 +44,36 @@ void CostCalculatorPanel::ClosePanel()
 
 void CostCalculatorPanel::setCandle(const std::shared_ptr<CandleEntity> &candle)
 {
-    if (Candle_O)
-        Candle_O->SetSlot(this, candle, _factsheet->CostValute);
-}
-
-void CostCalculatorPanel::registerPools()
-{
-    ObjectPooler *pooler = ObjectPooler::Instance();
-    if (_poolsetted || !pooler)
+    if (!Candle_O)
         return;
-    pooler->AddPool(Pool{slotItemWeightString, WeightSlotTemplate, PoolSize}, ScrollPanel.item());
-    pooler->AddPool(Pool{slotItemQuantityString, QuantitySlotTemplate, PoolSize}, ScrollPanel.item());
-    _poolsetted = true;
-}
-
-const QString &CostCalculatorPanel::tagOf(CostItemType rowKind) const
-{
-    return rowKind == CostItemType::Weight ? slotItemWeightString : slotItemQuantityString;
-}
-
-QQuickItem *CostCalculatorPanel::spawnRow(CostItemType rowKind)
-{
-    ObjectPooler *pooler = ObjectPooler::Instance();
-    if (!pooler)
-        return nullptr;
-    return pooler->SpawnFromPool(tagOf(rowKind), QVector3D(), QQuaternion(), ScrollPanel.item());
-}
-
-void CostCalculatorPanel::returnRow(const CostPanelPair &pair)
-{
-    ObjectPooler *pooler = ObjectPooler::Instance();
-    if (!pair.Panel || !pair.Item || !pooler || !pooler->poolDictionery)
-        return;
-    wipeRow(pair.Panel);
-    (*pooler->poolDictionery)[tagOf(rowKindOf(*pair.Item))].emplace_back(pair.Panel);
-    pair.Panel->setVisible(false);
+    connect(Candle_O, &CostPageCandleSlot::Calculate, this, &CostCalculatorPanel::Calculate, Qt::UniqueConnection);
+    Candle_O->SetSlot(candle, _factsheet->CostValute);
 }
 
 void CostCalculatorPanel::addPairs(const CostItemList &costItems)
 {
-    registerPools();
-    for (const auto &pair : PairsPanels) {
-        if (pair)
-            returnRow(*pair);
+    if (!_poolsetted) {
+        _poolsetted =
+            PairsPanels.registerPools(ScrollPanel.item(),
+                                      {{CostItemType::Weight, slotItemWeightString, WeightSlotTemplate},
+                                       {CostItemType::Quantity, slotItemQuantityString, QuantitySlotTemplate}});
     }
-    PairsPanels = {};
-    const int count = std::min(int(costItems.size()), _limit);
-    for (int k = 0; k < count; ++k) {
-        const std::shared_ptr<CostItem> &item = costItems[std::size_t(k)];
-        if (!item)
-            continue;
-        if (QQuickItem *row = spawnRow(rowKindOf(*item)))
-            placeRow(row, k, item);
-    }
+    PairsPanels.clear();
+    for (const std::shared_ptr<CostItem> &item : costItems)
+        PairsPanels.append(item, _factsheet->CostValute);
 }
 
-void CostCalculatorPanel::placeRow(QQuickItem *row, int index, std::shared_ptr<CostItem> item)
-{
-    PairsPanels[std::size_t(index)] =
-        std::make_shared<CostPanelPair>(index, row, std::move(item), this, _factsheet->CostValute);
-    row->setVisible(true);
-    platform::ScreenObject rowObject;
-    rowObject.bind(row);
-    rowObject.setSiblingIndex(index);
-}
-
+// The row edits the sheet's own new item.
 void CostCalculatorPanel::AddItem(CostEntityType type)
 {
-    if (type == CostEntityType::None || !_factsheet)
+    if (type == CostEntityType::None || !_factsheet || pairCount() >= _limit)
         return;
-    const int index = pairCount();
-    if (index >= _limit)
+    auto item = std::make_shared<CostItem>(0, type);
+    _factsheet->CostItems.push_back(item);
+    if (!PairsPanels.append(item, _factsheet->CostValute)) {
+        _factsheet->CostItems.pop_back();
         return;
-    QQuickItem *row = spawnRow(Utils::CostEntityToItemType(type));
-    if (!row)
-        return;
-    _factsheet->CostItems.push_back(std::make_shared<CostItem>(0, type));
-    placeRow(row, index, std::make_shared<CostItem>(0, type));
+    }
     refreshAddButton();
     checkPercentage(type);
 }
@@ -154,15 +83,7 @@ void CostCalculatorPanel::DeleteItem(int index, int /*id*/, CostEntityType type)
     if (!_factsheet || index < 0 || index >= int(_factsheet->CostItems.size()))
         return;
     _factsheet->CostItems.erase(_factsheet->CostItems.begin() + index);
-    if (const std::shared_ptr<CostPanelPair> removed = PairsPanels[std::size_t(index)])
-        returnRow(*removed);
-    const int count = int(_factsheet->CostItems.size());
-    for (int k = index; k < count; ++k) {
-        PairsPanels[std::size_t(k)] = PairsPanels[std::size_t(k + 1)];
-        if (PairsPanels[std::size_t(k)])
-            PairsPanels[std::size_t(k)]->ChangeIndex(k, false);
-    }
-    PairsPanels[std::size_t(count)] = nullptr;
+    PairsPanels.remove(index);
     Calculate();
     refreshAddButton();
     checkPercentage(type);
@@ -174,12 +95,7 @@ void CostCalculatorPanel::MoveItem(bool isUp, int index)
     const int target = isUp ? index + 1 : index - 1;
     if (index < 0 || index > n - 1 || target < 0 || target > n - 1)
         return;
-    tempPair1 = PairsPanels[std::size_t(index)];
-    tempPair2 = PairsPanels[std::size_t(target)];
-    tempPair1->ChangeIndex(target, false);
-    tempPair2->ChangeIndex(index, false);
-    PairsPanels[std::size_t(target)] = tempPair1;
-    PairsPanels[std::size_t(index)] = tempPair2;
+    PairsPanels.swap(index, target);
     ListUtils::Swap(_factsheet->CostItems, index, target);
 }
 
@@ -203,32 +119,24 @@ void CostCalculatorPanel::UpdateItem(std::shared_ptr<CostItem> item, bool setNew
     Calculate();
 }
 
+// The sheet's item takes the reported values and stays the one object its
+// row and pair edit.
 void CostCalculatorPanel::setItem(const std::shared_ptr<CostItem> &item, int index, bool setNew)
 {
-    for (const auto &pair : PairsPanels) {
-        if (pair && pair->Index == index) {
-            pair->ChangeItem(item, setNew, false);
-            break;
-        }
-    }
-    if (const std::shared_ptr<CostItem> &sheetItem = _factsheet->CostItems[std::size_t(index)])
-        sheetItem->SetItem(*item);
+    const std::shared_ptr<CostItem> sheetItem = _factsheet->CostItems[std::size_t(index)];
+    if (!sheetItem)
+        return;
+    sheetItem->SetItem(*item);
+    PairsPanels.changeItem(index, sheetItem, setNew);
 }
 
 void CostCalculatorPanel::checkPercentage(CostEntityType wType)
 {
     if (wType != CostEntityType::W_Wax && wType != CostEntityType::W_FragranceOils)
         return;
-    int n = 0;
-    for (const auto &pair : PairsPanels)
-        n += pair && pair->Item && pair->Item->QType == wType ? 1 : 0;
-    for (std::size_t k = 0; k < PairsPanels.size(); ++k) {
-        const std::shared_ptr<CostPanelPair> pair = PairsPanels[k];
-        if (!pair || !pair->Item || pair->Item->QType != wType)
-            continue;
-        if (auto *slot = qobject_cast<CostWeightSlot *>(pair->Panel))
-            slot->SetAsOnly(n < 2);
-    }
+    const std::vector<ItemRow *> rows = PairsPanels.rowsOf(wType);
+    for (ItemRow *row : rows)
+        row->SetAsOnly(rows.size() < 2);
 }
 
 void CostCalculatorPanel::Calculate()
@@ -244,11 +152,11 @@ void CostCalculatorPanel::Calculate()
     if (oilsFull && waxFull) {
         isZero = false;
         tempPrice = Calcs::CalculateCandleCost(*_factsheet);
-        setResponseMessage("");
+        setResponseMessage(QString());
     } else {
         tempPrice = 0;
         isZero = true;
-        setResponseMessage(!oilsFull ? "Please allocate 100% of FO" : "Please allocate 100% of wax");
+        setResponseMessage(!oilsFull ? tr("Please allocate 100% of FO") : tr("Please allocate 100% of wax"));
     }
     tempCandle->Price = tempPrice;
     CostPerCandle.setText(NumberText::Format(tempPrice, "0.##"));
@@ -258,9 +166,13 @@ void CostCalculatorPanel::Calculate()
                                _factsheet->CostValute);
 }
 
-void CostCalculatorPanel::setResponseMessage(const std::string &message)
+void CostCalculatorPanel::setResponseMessage(const QString &message)
 {
     ResponseMessageText.setText(message);
+    if (m_messageShown != !message.isEmpty()) {
+        m_messageShown = !message.isEmpty();
+        emit messageShownChanged();
+    }
 }
 
 void CostCalculatorPanel::refreshAddButton()
@@ -283,29 +195,28 @@ void CostCalculatorPanel::hide(platform::ScreenObject &panel, bool &shown)
 
 void CostCalculatorPanel::ShowMenu()
 {
-    toggle(MenuPanel, _menuShown);
+    toggle(MenuPanel, m_menuShown);
 }
 
 void CostCalculatorPanel::ShowInfoPanel()
 {
-    toggle(InfoPanel, _infoShown);
+    toggle(InfoPanel, m_infoShown);
 }
 
 // Stays empty until the scene holds the kind chooser, which answers through
 // StartBuildedReport.
 void CostCalculatorPanel::BuildNewReport()
-{
-}
+{}
 
 void CostCalculatorPanel::StartBuildedReport(const std::vector<CostEntityType> &entities)
 {
     SetPanel(std::make_shared<CostFactsheet>(entities));
-    hide(MenuPanel, _menuShown);
+    hide(MenuPanel, m_menuShown);
 }
 
 void CostCalculatorPanel::NewFactsheet()
 {
-    hide(MenuPanel, _menuShown);
+    hide(MenuPanel, m_menuShown);
     SetPanel(std::make_shared<CostFactsheet>());
 }
 
@@ -318,5 +229,4 @@ void CostCalculatorPanel::ShowAddItemPanel()
 // Will open the recipe sheet for a sheet with complete shares (the message
 // line names what is missing); the scene holds no recipe sheet yet.
 void CostCalculatorPanel::ShowReceipePage()
-{
-}
+{}

@@ -7,25 +7,25 @@
 #include "platform/Widgets.h"
 #include "screens/cost/AddCostReportItemPanel.h"
 #include "screens/cost/CostPageCandleSlot.h"
-#include "screens/cost/CostPanelPair.h"
 #include "screens/cost/DetailsCostReportPanel.h"
+#include "screens/rows/CostRowList.h"
 
-#include <QPointer>
 #include <QQmlComponent>
+#include <QString>
 
-#include <array>
 #include <memory>
 #include <vector>
 
-// The cost of one candle from a sheet of items. Position k of PairsPanels
-// holds the row of the sheet's k-th item; rows come from two pools of 20.
+// The cost of one candle from a sheet of items. PairsPanels holds the row of
+// the sheet's k-th item at position k; rows come from two pools of 20.
 class CostCalculatorPanel : public platform::SceneComponent {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QQuickItem *scrollPanel READ get_scrollPanel WRITE set_scrollPanel)
     Q_PROPERTY(CostPageCandleSlot *candle_O MEMBER Candle_O)
     Q_PROPERTY(QQuickItem *costPerCandle READ get_costPerCandle WRITE set_costPerCandle)
-    Q_PROPERTY(QQuickItem *pricePerCandleValuteText READ get_pricePerCandleValuteText WRITE set_pricePerCandleValuteText)
+    Q_PROPERTY(
+        QQuickItem *pricePerCandleValuteText READ get_pricePerCandleValuteText WRITE set_pricePerCandleValuteText)
     Q_PROPERTY(QQmlComponent *weightSlotTemplate MEMBER WeightSlotTemplate)
     Q_PROPERTY(QQmlComponent *quantitySlotTemplate MEMBER QuantitySlotTemplate)
     Q_PROPERTY(AddCostReportItemPanel *addItemPanel MEMBER AddItemPanel)
@@ -34,6 +34,8 @@ class CostCalculatorPanel : public platform::SceneComponent {
     Q_PROPERTY(QQuickItem *infoPanel READ get_infoPanel WRITE set_infoPanel)
     Q_PROPERTY(DetailsCostReportPanel *detailsPanel MEMBER detailsPanel)
     Q_PROPERTY(QQuickItem *responseMessageText READ get_responseMessageText WRITE set_responseMessageText)
+    // The look: the message line shows only while it has something to say.
+    Q_PROPERTY(bool messageShown READ isMessageShown NOTIFY messageShownChanged)
     CANDLE_WIDGET(ScreenObject, ScrollPanel, scrollPanel)
     CANDLE_WIDGET(Label, CostPerCandle, costPerCandle)
     CANDLE_WIDGET(Label, PricePerCandleValuteText, pricePerCandleValuteText)
@@ -53,7 +55,7 @@ public:
     AddCostReportItemPanel *AddItemPanel = nullptr;
     DetailsCostReportPanel *detailsPanel = nullptr;
 
-    std::array<std::shared_ptr<CostPanelPair>, PoolSize> PairsPanels;
+    CostRowList PairsPanels{PoolSize};
 
     // Null keeps the current sheet, or makes a new one.
     void SetPanel(std::shared_ptr<CostFactsheet> costFactsheet);
@@ -80,22 +82,20 @@ public:
     bool lastRefused() const { return isZero; }
     int limit() const { return _limit; }
     // The number of set positions of PairsPanels.
-    int pairCount() const;
+    int pairCount() const { return PairsPanels.count(); }
+    bool isMessageShown() const { return m_messageShown; }
+
+signals:
+    void messageShownChanged();
 
 private:
     void addPairs(const CostItemList &costItems);
-    // Binds a pooled row to the item at index and shows it there.
-    void placeRow(QQuickItem *row, int index, std::shared_ptr<CostItem> item);
     void setItem(const std::shared_ptr<CostItem> &item, int index, bool setNew);
     void setCandle(const std::shared_ptr<CandleEntity> &candle);
     void refreshAddButton();
     void checkPercentage(CostEntityType wType);
-    void setResponseMessage(const std::string &message);
+    void setResponseMessage(const QString &message);
 
-    void registerPools();
-    const QString &tagOf(CostItemType rowKind) const;
-    QQuickItem *spawnRow(CostItemType rowKind);
-    void returnRow(const CostPanelPair &pair);
     void toggle(platform::ScreenObject &panel, bool &shown);
     void hide(platform::ScreenObject &panel, bool &shown);
 
@@ -107,8 +107,7 @@ private:
     std::shared_ptr<CandleEntity> tempCandle;
     double tempPrice = 0;
     bool isZero = true;
-    std::shared_ptr<CostPanelPair> tempPair1 = std::make_shared<CostPanelPair>();
-    std::shared_ptr<CostPanelPair> tempPair2 = std::make_shared<CostPanelPair>();
-    bool _menuShown = false;
-    bool _infoShown = false;
+    bool m_menuShown = false;
+    bool m_infoShown = false;
+    bool m_messageShown = false;
 };

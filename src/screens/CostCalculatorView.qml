@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Layouts
 import Candle.Platform
 import Candle.Screens
 
@@ -19,12 +18,8 @@ CostCalculatorPanel {
     pricePerCandleValuteText: result.currencyLabel
     responseMessageText: result.messageLabel
     detailsPanel: result.details
-    weightSlotTemplate: Component {
-        CostWeightSlotView { onInfoShownChanged: if (infoShown) flick.reveal(this) }
-    }
-    quantitySlotTemplate: Component {
-        CostQuantitySlotView { onInfoShownChanged: if (infoShown) flick.reveal(this) }
-    }
+    weightSlotTemplate: Component { CostWeightSlotView {} }
+    quantitySlotTemplate: Component { CostQuantitySlotView {} }
     addItemPanel: addDialog
     addItemButton: addButton
     menuPanel: costMenu
@@ -44,7 +39,7 @@ CostCalculatorPanel {
             objectName: "ShowInfoPanel"
             Accessible.name: qsTr("How it works")
             icon.source: "qrc:/UiIcons/info.svg"
-            icon.color: "white"
+            icon.color: Theme.textOnPrimary
             implicitWidth: Theme.touchTarget
             implicitHeight: Theme.touchTarget
             onClicked: panel.ShowInfoPanel()
@@ -54,7 +49,7 @@ CostCalculatorPanel {
             objectName: "ShowMenu"
             Accessible.name: qsTr("Menu")
             icon.source: "qrc:/UiIcons/more.svg"
-            icon.color: "white"
+            icon.color: Theme.textOnPrimary
             implicitWidth: Theme.touchTarget
             implicitHeight: Theme.touchTarget
             onClicked: panel.ShowMenu()
@@ -66,29 +61,17 @@ CostCalculatorPanel {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: result.top
-        contentHeight: content.height + 24
+        contentHeight: content.height + 2 * Theme.spacingMedium
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         ScrollBar.vertical: ScrollBar {}
 
-        // Scrolls so that a row just folded out shows whole, its top first.
-        function reveal(row) {
-            rows.forceLayout()
-            content.forceLayout()
-            const top = row.mapToItem(contentItem, 0, 0).y
-            const bottom = top + row.height
-            if (bottom > contentY + height)
-                contentY = Math.min(bottom - height + 12, top - 8, contentHeight - height)
-            if (top < contentY)
-                contentY = Math.max(0, top - 8)
-        }
-
         Column {
             id: content
-            x: 12
-            y: 12
-            width: flick.width - 24
-            spacing: 12
+            x: Theme.spacingMedium
+            y: Theme.spacingMedium
+            width: flick.width - 2 * Theme.spacingMedium
+            spacing: Theme.spacingMedium
 
             CostPageCandleSlotView {
                 id: candleSlot
@@ -97,12 +80,12 @@ CostCalculatorPanel {
             }
             Label {
                 text: qsTr("What goes into it")
-                font.pixelSize: 15
+                font.pixelSize: Theme.fontCaption
                 font.weight: Font.DemiBold
                 font.capitalization: Font.AllUppercase
                 color: Theme.textMuted
-                leftPadding: 4
-                topPadding: 4
+                leftPadding: Theme.spacingXSmall
+                topPadding: Theme.spacingXSmall
             }
             Column {
                 id: rows
@@ -118,11 +101,11 @@ CostCalculatorPanel {
                 flat: true
                 width: parent.width
                 height: 56
-                font.pixelSize: 16
+                font.pixelSize: Theme.fontBody
                 onClicked: panel.ShowAddItemPanel()
                 background: Rectangle {
                     radius: Theme.radius
-                    color: addButton.down ? Theme.surfaceWarm : "transparent"
+                    color: addButton.down ? Theme.surfaceWarm : Theme.background
                     border.color: Theme.accent
                     border.width: 2
                 }
@@ -131,6 +114,7 @@ CostCalculatorPanel {
     }
     CostResultBar {
         id: result
+        messageShown: panel.messageShown
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom

@@ -1,10 +1,13 @@
-# Cost calculator: screen, item rows, candle row, details, add dialog.
+# Cost calculator: screen, item rows, candle row, details, add dialog; and
+# the pooled row list (rows/) that the blend screen shares.
 # The generated type registrations include the row headers by file name.
-target_include_directories(candle_screens PRIVATE ${CMAKE_CURRENT_LIST_DIR}/cost)
+target_include_directories(candle_screens PRIVATE ${CMAKE_CURRENT_LIST_DIR}/cost ${CMAKE_CURRENT_LIST_DIR}/rows)
 target_sources(candle_screens PRIVATE
+  rows/ItemRow.h rows/ItemRow.cpp
+  rows/CostPanelPair.h rows/CostPanelPair.cpp
+  rows/CostRowList.h rows/CostRowList.cpp
   CostCalculatorPanel.h CostCalculatorPanel.cpp
   cost/ICostSlot.h
-  cost/CostPanelPair.h cost/CostPanelPair.cpp
   cost/ItemInputSlot.h cost/ItemInputSlot.cpp
   cost/CostItemSlot.h cost/CostItemSlot.cpp
   cost/CostWeightSlot.h cost/CostWeightSlot.cpp
@@ -19,6 +22,7 @@ qt_target_qml_sources(candle_screens QML_FILES
   cost/CostRowHeader.qml
   cost/CostRowConfig.qml
   cost/CostRowActions.qml
+  cost/CostRowReveal.qml
   cost/CostLabelUnitButton.qml
   cost/CostPrimaryButton.qml
   cost/CostWeightSlotView.qml

@@ -186,8 +186,8 @@ TEST_F(ObjectPoolTest, HandedBackObjectsQueueBehindTheIdleOnes)
     const QList<QQuickItem *> made = holder->childItems();
     QQuickItem *a = spawn(QStringLiteral("Row"));
     EXPECT_EQ(a, made[0]);
-    a->setVisible(false);
-    (*pooler->poolDictionery)[QStringLiteral("Row")].emplace_back(a);
+    pooler->returnToPool(QStringLiteral("Row"), a);
+    EXPECT_FALSE(a->isVisible());
     EXPECT_EQ(spawn(QStringLiteral("Row")), made[1]);
     EXPECT_EQ(spawn(QStringLiteral("Row")), made[2]);
     EXPECT_EQ(spawn(QStringLiteral("Row")), a);

@@ -13,7 +13,7 @@ AddCostReportItemPanel {
 
     Rectangle {
         anchors.fill: parent
-        color: "#80201812"
+        color: Theme.scrimLight
         MouseArea {
             anchors.fill: parent
             onClicked: dialog.Close()
@@ -22,26 +22,26 @@ AddCostReportItemPanel {
     Rectangle {
         anchors.centerIn: parent
         width: Math.min(parent.width - 2 * Theme.margin, 420)
-        height: column.implicitHeight + 40
+        height: column.implicitHeight + 2 * Theme.paddingDialog
         radius: Theme.radius
         color: Theme.surface
 
         MouseArea { anchors.fill: parent }
         ColumnLayout {
             id: column
-            x: 20
-            y: 20
-            width: parent.width - 40
-            spacing: 14
+            x: Theme.paddingDialog
+            y: Theme.paddingDialog
+            width: parent.width - 2 * Theme.paddingDialog
+            spacing: Theme.padding
             Label {
                 text: qsTr("Add an item")
-                font.pixelSize: 21
+                font.pixelSize: Theme.fontDialogTitle
                 font.weight: Font.DemiBold
                 color: Theme.text
             }
             Label {
                 text: qsTr("Choose what the new row costs.")
-                font.pixelSize: 15
+                font.pixelSize: Theme.fontCaption
                 color: Theme.textMuted
                 wrapMode: Text.WordWrap
                 Layout.fillWidth: true
@@ -51,25 +51,24 @@ AddCostReportItemPanel {
                 objectName: "TypesDropdown"
                 Accessible.name: qsTr("Kind of item")
                 enabled: false
-                font.pixelSize: 17
+                font.pixelSize: Theme.fontItemName
                 Layout.fillWidth: true
                 Layout.preferredHeight: 56
             }
             RowLayout {
-                spacing: 8
+                spacing: Theme.spacingSmall
                 Layout.fillWidth: true
                 Item { Layout.fillWidth: true }
                 Button {
                     objectName: "Close"
                     text: qsTr("Cancel")
                     flat: true
-                    implicitHeight: 48
+                    implicitHeight: Theme.touchTarget
                     onClicked: dialog.Close()
                 }
                 CostPrimaryButton {
                     objectName: "Add"
                     text: qsTr("Add")
-                    implicitHeight: 48
                     onClicked: dialog.Add()
                 }
             }

@@ -2,26 +2,28 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Candle.Platform
-import Candle.Screens
 
 // A captioned number input of a cost row. Items declared inside sit to the
-// right of the input (a currency symbol, a unit button).
+// right of the input (a currency symbol, a unit button). edited() fires on
+// every change of the text, also when code sets it.
 RowLayout {
     id: root
     property string caption
     property alias input: field
     property alias inputName: field.objectName
     property alias captionLabel: captionText
+    property alias captionName: captionText.objectName
+    property alias readOnly: field.readOnly
     default property alias trailing: trailingRow.data
-    signal edited()
+    signal edited(string text)
 
     height: 56
-    spacing: 10
+    spacing: Theme.spacingRow
 
     Label {
         id: captionText
         text: root.caption
-        font.pixelSize: 15
+        font.pixelSize: Theme.fontCaption
         color: Theme.textMuted
         wrapMode: Text.WordWrap
         maximumLineCount: 2
@@ -33,7 +35,7 @@ RowLayout {
     TextField {
         id: field
         Accessible.name: captionText.text
-        font.pixelSize: 18
+        font.pixelSize: Theme.fontField
         color: readOnly ? Theme.textMuted : Theme.text
         inputMethodHints: Qt.ImhFormattedNumbersOnly
         selectByMouse: true
@@ -41,11 +43,11 @@ RowLayout {
         Layout.minimumWidth: 72
         Layout.preferredHeight: 50
         Layout.alignment: Qt.AlignVCenter
-        onTextChanged: root.edited()
+        onTextChanged: root.edited(text)
     }
     Row {
         id: trailingRow
-        spacing: 6
+        spacing: Theme.spacingIcon
         Layout.alignment: Qt.AlignVCenter
     }
 }

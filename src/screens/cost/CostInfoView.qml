@@ -12,7 +12,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        color: "#80201812"
+        color: Theme.scrimLight
         MouseArea {
             anchors.fill: parent
             onClicked: overlay.panel.ShowInfoPanel()
@@ -21,24 +21,24 @@ Item {
     Rectangle {
         anchors.centerIn: parent
         width: Math.min(parent.width - 2 * Theme.margin, 440)
-        height: Math.min(parent.height - 96, column.implicitHeight + 40)
+        height: Math.min(parent.height - 96, column.implicitHeight + 2 * Theme.paddingDialog)
         radius: Theme.radius
         color: Theme.surface
 
         MouseArea { anchors.fill: parent }
         Flickable {
             anchors.fill: parent
-            anchors.margins: 20
+            anchors.margins: Theme.paddingDialog
             contentHeight: column.implicitHeight
             clip: true
             boundsBehavior: Flickable.StopAtBounds
             ColumnLayout {
                 id: column
                 width: parent.width
-                spacing: 12
+                spacing: Theme.spacingMedium
                 Label {
                     text: qsTr("How the cost is worked out")
-                    font.pixelSize: 21
+                    font.pixelSize: Theme.fontDialogTitle
                     font.weight: Font.DemiBold
                     color: Theme.text
                     wrapMode: Text.WordWrap
@@ -55,7 +55,7 @@ Item {
                     Label {
                         required property string modelData
                         text: modelData
-                        font.pixelSize: 15
+                        font.pixelSize: Theme.fontCaption
                         color: Theme.text
                         wrapMode: Text.WordWrap
                         lineHeight: 1.15
@@ -65,7 +65,6 @@ Item {
                 CostPrimaryButton {
                     objectName: "InfoPanelClose"
                     text: qsTr("Got it")
-                    implicitHeight: 48
                     Layout.alignment: Qt.AlignRight
                     onClicked: overlay.panel.ShowInfoPanel()
                 }

@@ -1,31 +1,25 @@
 #include "screens/cost/CostItemSlot.h"
 
 #include "core/StringConvert.h"
-#include "screens/CostCalculatorPanel.h"
 
 CostItemSlot::CostItemSlot(QQuickItem *parent)
-    : platform::SceneComponent(parent)
-{
-}
+    : ItemRow(parent)
+{}
 
 void CostItemSlot::lookUpBoxes()
 {
-    if (!_recTransform)
-        _recTransform.bind(this);
     if (!_infoRecTransform)
         _infoRecTransform.bind(InfoPanel_O.item());
 }
 
-void CostItemSlot::SetSlot(CostCalculatorPanel *parent, std::shared_ptr<CostItem> item, CostValuteEnum valute,
-                           int index)
+void CostItemSlot::SetSlot(std::shared_ptr<CostItem> item, CostValuteEnum valute, int index)
 {
     if (!item)
         return;
     _isSetted = false;
     lookUpBoxes();
     if (_objectSize == 0)
-        _objectSize = float(_recTransform.height());
-    _parent = parent;
+        _objectSize = float(m_rowHeight);
     _cValute = valute;
     setEntity(std::move(item));
     _index = index;
@@ -49,8 +43,8 @@ void CostItemSlot::Reset(std::shared_ptr<CostItem> item)
 
 void CostItemSlot::NotifyParent(bool setNew)
 {
-    if (_parent && item())
-        _parent->UpdateItem(item(), setNew, _index);
+    if (item())
+        emit UpdateItem(item(), setNew, _index);
 }
 
 QString CostItemSlot::kindName() const
@@ -58,31 +52,44 @@ QString CostItemSlot::kindName() const
     return item() ? QString::fromStdString(StringConvert::TypeToString(item()->QType)) : QString();
 }
 
+void CostItemSlot::setRowHeight(qreal height)
+{
+    if (m_rowHeight == height)
+        return;
+    m_rowHeight = height;
+    emit rowHeightChanged();
+}
+
 void CostItemSlot::ShowInfoPanel()
 {
     lookUpBoxes();
-    if (_infoShown) {
-        _recTransform.setHeight(_objectSize);
+    if (m_infoShown) {
+        setRowHeight(_objectSize);
     } else {
         CloseConfigPanel();
-        _recTransform.setHeight(_recTransform.height() + _infoRecTransform.height());
+        setRowHeight(m_rowHeight + _infoRecTransform.height());
     }
-    _infoShown = !_infoShown;
-    InfoPanel_O.setActive(_infoShown);
+    m_infoShown = !m_infoShown;
     emit infoShownChanged();
+}
+
+void CostItemSlot::setConfigShown(bool shown)
+{
+    if (m_configShown == shown)
+        return;
+    m_configShown = shown;
+    emit configShownChanged();
 }
 
 void CostItemSlot::ShowConfigPanel()
 {
     ConfigNameText.setText(QString());
-    _configShown = true;
-    ConfigPanel_O.setActive(true);
+    setConfigShown(true);
 }
 
 void CostItemSlot::CloseConfigPanel()
 {
-    _configShown = false;
-    ConfigPanel_O.setActive(false);
+    setConfigShown(false);
 }
 
 void CostItemSlot::Apply()
@@ -112,30 +119,27 @@ void CostItemSlot::CleanEntity()
 
 void CostItemSlot::DelteItem_BTN()
 {
-    if (_parent && item())
-        _parent->DeleteItem(_index, item()->Id, item()->QType);
+    if (item())
+        emit DeleteItem(_index, item()->Id, item()->QType);
     wipeObject();
 }
 
 void CostItemSlot::MoveItemUp()
 {
-    if (_parent)
-        _parent->MoveItem(false, _index);
+    emit MoveItem(false, _index);
 }
 
 void CostItemSlot::MoveItemDown()
 {
-    if (_parent)
-        _parent->MoveItem(true, _index);
+    emit MoveItem(true, _index);
 }
 
 // A pooled row comes back folded, with its configuration panel closed.
 void CostItemSlot::wipeObject()
 {
-    if (_infoShown)
+    if (m_infoShown)
         ShowInfoPanel();
-    if (_configShown)
-        CloseConfigPanel();
+    CloseConfigPanel();
     _index = 0;
     platform::ScreenObject self;
     self.bind(this);

@@ -2,18 +2,16 @@
 
 #include "core/CostItem.h"
 #include "core/CostValuteEnum.h"
-#include "platform/SceneComponent.h"
 #include "platform/Widgets.h"
 #include "screens/cost/ICostSlot.h"
+#include "screens/rows/ItemRow.h"
 
 #include <memory>
 
-class CostCalculatorPanel;
-
 // What the weight and quantity rows share: the face, the fold-out, the
-// configuration panel, moving, deleting and reporting to the screen. A row
-// kind keeps its own item field and fills its own inputs.
-class CostItemSlot : public platform::SceneComponent, public ICostSlot {
+// configuration panel, moving, deleting and reporting. A row kind keeps its
+// own item field and fills its own inputs.
+class CostItemSlot : public ItemRow, public ICostSlot {
     Q_OBJECT
     QML_ANONYMOUS
     Q_PROPERTY(QQuickItem *labelNameText READ get_labelNameText WRITE set_labelNameText)
@@ -21,24 +19,24 @@ class CostItemSlot : public platform::SceneComponent, public ICostSlot {
     Q_PROPERTY(QQuickItem *labelCostValuteText READ get_labelCostValuteText WRITE set_labelCostValuteText)
     Q_PROPERTY(QQuickItem *labelImage READ get_labelImage WRITE set_labelImage)
     Q_PROPERTY(QQuickItem *infoPanel_O READ get_infoPanel_O WRITE set_infoPanel_O)
-    Q_PROPERTY(QQuickItem *configPanel_O READ get_configPanel_O WRITE set_configPanel_O)
     Q_PROPERTY(QQuickItem *configNameText READ get_configNameText WRITE set_configNameText)
-    // For the look: the kind's name and whether the row is folded out.
+    // The look: the kind's name, the row's height (the view gives the folded
+    // one), and which of its panels show.
     Q_PROPERTY(QString kindName READ kindName NOTIFY itemBound)
+    Q_PROPERTY(qreal rowHeight READ rowHeight WRITE setRowHeight NOTIFY rowHeightChanged)
     Q_PROPERTY(bool infoShown READ isInfoPanelShown NOTIFY infoShownChanged)
+    Q_PROPERTY(bool configShown READ isConfigPanelShown NOTIFY configShownChanged)
     CANDLE_WIDGET(Label, LabelNameText, labelNameText)
     CANDLE_WIDGET(Label, LabelValueText, labelValueText)
     CANDLE_WIDGET(Label, LabelCostValuteText, labelCostValuteText)
     CANDLE_WIDGET(Image, LabelImage, labelImage)
     CANDLE_WIDGET(ScreenObject, InfoPanel_O, infoPanel_O)
-    CANDLE_WIDGET(ScreenObject, ConfigPanel_O, configPanel_O)
     CANDLE_WIDGET(TextInput, ConfigNameText, configNameText)
 
 public:
-    void SetSlot(CostCalculatorPanel *parent, std::shared_ptr<CostItem> item, CostValuteEnum valute, int index);
-    void Reset(std::shared_ptr<CostItem> item);
-    void ChangeIndex(int newIndex) { _index = newIndex; }
-    void wipeObject();
+    void SetSlot(std::shared_ptr<CostItem> item, CostValuteEnum valute, int index) override;
+    void Reset(std::shared_ptr<CostItem> item) override;
+    void wipeObject() override;
 
     Q_INVOKABLE void ShowInfoPanel();
     Q_INVOKABLE void ShowConfigPanel();
@@ -50,16 +48,17 @@ public:
     Q_INVOKABLE void MoveItemUp();
     Q_INVOKABLE void MoveItemDown();
 
-    // The item the row edits, held by the row kind.
-    virtual const std::shared_ptr<CostItem> &item() const = 0;
-    bool isInfoPanelShown() const { return _infoShown; }
     QString kindName() const;
-
-    int _index = 0;
+    qreal rowHeight() const { return m_rowHeight; }
+    void setRowHeight(qreal height);
+    bool isInfoPanelShown() const { return m_infoShown; }
+    bool isConfigPanelShown() const { return m_configShown; }
 
 signals:
     void itemBound();
+    void rowHeightChanged();
     void infoShownChanged();
+    void configShownChanged();
 
 protected:
     explicit CostItemSlot(QQuickItem *parent = nullptr);
@@ -71,17 +70,16 @@ protected:
 
     void NotifyParent(bool setNew);
 
-    CostCalculatorPanel *_parent = nullptr;
     CostValuteEnum _cValute = CostValuteEnum::Euro;
     bool _isSetted = false;
 
 private:
     void lookUpBoxes();
+    void setConfigShown(bool shown);
 
-    platform::LayoutBox _recTransform;
     platform::LayoutBox _infoRecTransform;
     float _objectSize = 0;
-    // Shown states as set here; a hidden row hides its panels from isVisible().
-    bool _infoShown = false;
-    bool _configShown = false;
+    qreal m_rowHeight = 0;
+    bool m_infoShown = false;
+    bool m_configShown = false;
 };

@@ -18,7 +18,7 @@ Item {
         implicitHeight: 52
         icon.source: "qrc:/UiIcons/" + entry.iconName + ".svg"
         icon.color: Theme.primary
-        font.pixelSize: 16
+        font.pixelSize: Theme.fontBody
     }
 
     MouseArea {
@@ -26,18 +26,17 @@ Item {
         onClicked: menu.panel.ShowMenu()
     }
     Rectangle {
-        x: parent.width - width - 8
-        y: 60
-        width: Math.min(parent.width - 16, 280)
-        height: entries.implicitHeight + 16
+        x: parent.width - width - Theme.spacingSmall
+        y: Theme.headerHeight + Theme.spacingXSmall
+        width: Math.min(parent.width - 2 * Theme.spacingSmall, 280)
+        height: entries.implicitHeight + 2 * Theme.spacingSmall
         radius: Theme.radius
         color: Theme.surface
         border.color: Theme.divider
 
         ColumnLayout {
             id: entries
-            x: 0
-            y: 8
+            y: Theme.spacingSmall
             width: parent.width
             spacing: 0
             Entry {

@@ -3,7 +3,6 @@
 #include "core/NumberText.h"
 #include "core/StringConvert.h"
 #include "core/Utils.h"
-#include "screens/CostCalculatorPanel.h"
 
 namespace {
 constexpr double MaxOilPercentage = 99;
@@ -11,15 +10,12 @@ constexpr double MaxOilPercentage = 99;
 
 CostPageCandleSlot::CostPageCandleSlot(QQuickItem *parent)
     : platform::SceneComponent(parent)
-{
-}
+{}
 
-void CostPageCandleSlot::SetSlot(CostCalculatorPanel *parent, std::shared_ptr<CandleEntity> candleEntity,
-                                 CostValuteEnum valute)
+void CostPageCandleSlot::SetSlot(std::shared_ptr<CandleEntity> candleEntity, CostValuteEnum valute)
 {
     _candleEntity = std::move(candleEntity);
     _costValute = valute;
-    _parent = parent;
     setEntityUI();
 }
 
@@ -36,10 +32,10 @@ void CostPageCandleSlot::setEntityUI()
 
 void CostPageCandleSlot::writeQuietly(const platform::TextInput &input, const std::string &text)
 {
-    const bool was = _writing;
-    _writing = true;
+    const bool was = m_writing;
+    m_writing = true;
     input.setText(text);
-    _writing = was;
+    m_writing = was;
 }
 
 void CostPageCandleSlot::ChangeWeightEditValue()
@@ -48,14 +44,13 @@ void CostPageCandleSlot::ChangeWeightEditValue()
         return;
     _candleEntity->WeightType = Utils::GetNextWeightValute(_candleEntity->WeightType);
     WeightValuteText.setText(StringConvert::ToString(_candleEntity->WeightType));
-    if (_parent)
-        _parent->Calculate();
+    emit Calculate();
 }
 
 void CostPageCandleSlot::OnInputChange()
 {
-    if (!_writing && _parent)
-        _parent->Calculate();
+    if (!m_writing)
+        emit Calculate();
 }
 
 std::shared_ptr<CandleEntity> CostPageCandleSlot::GetStats()

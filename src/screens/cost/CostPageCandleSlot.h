@@ -7,10 +7,8 @@
 
 #include <memory>
 
-class CostCalculatorPanel;
-
 // The candle being costed: its net weight, the weight's unit and the
-// fragrance load. Every change asks the screen to recalculate.
+// fragrance load. Every change asks for a recalculation through Calculate.
 class CostPageCandleSlot : public platform::SceneComponent {
     Q_OBJECT
     QML_ELEMENT
@@ -26,12 +24,16 @@ class CostPageCandleSlot : public platform::SceneComponent {
 public:
     explicit CostPageCandleSlot(QQuickItem *parent = nullptr);
 
-    void SetSlot(CostCalculatorPanel *parent, std::shared_ptr<CandleEntity> candleEntity, CostValuteEnum valute);
+    void SetSlot(std::shared_ptr<CandleEntity> candleEntity, CostValuteEnum valute);
     // The candle with the typed weight and load; null before SetSlot.
     std::shared_ptr<CandleEntity> GetStats();
 
     Q_INVOKABLE void ChangeWeightEditValue();
     Q_INVOKABLE void OnInputChange();
+
+signals:
+    // The candle changed: whoever shows it recalculates.
+    void Calculate();
 
 private:
     void setEntityUI();
@@ -41,8 +43,7 @@ private:
 
     std::shared_ptr<CandleEntity> _candleEntity;
     CostValuteEnum _costValute = CostValuteEnum::Euro;
-    CostCalculatorPanel *_parent = nullptr;
     double tempWeight = 0;
     double tempOildPercentage = 0;
-    bool _writing = false;
+    bool m_writing = false;
 };

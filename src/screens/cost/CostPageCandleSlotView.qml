@@ -17,28 +17,29 @@ CostPageCandleSlot {
     Rectangle {
         id: card
         width: parent.width
-        implicitHeight: column.implicitHeight + 24
+        implicitHeight: column.implicitHeight + 2 * Theme.spacingMedium
         radius: Theme.radius
         color: Theme.surface
         border.color: Theme.divider
 
         ColumnLayout {
             id: column
-            x: 14
-            y: 12
-            width: parent.width - 28
-            spacing: 2
+            x: Theme.padding
+            y: Theme.spacingMedium
+            width: parent.width - 2 * Theme.padding
+            spacing: Theme.spacingTiny
             RowLayout {
-                spacing: 10
+                spacing: Theme.spacingRow
                 Image {
                     source: "qrc:/UiIcons/candle.svg"
-                    sourceSize: Qt.size(28, 28)
+                    sourceSize.width: 28
+                    sourceSize.height: 28
                     Layout.preferredWidth: 28
                     Layout.preferredHeight: 28
                 }
                 Label {
                     text: qsTr("One candle")
-                    font.pixelSize: 18
+                    font.pixelSize: Theme.fontField
                     font.weight: Font.DemiBold
                     color: Theme.text
                     Layout.fillWidth: true
@@ -68,7 +69,7 @@ CostPageCandleSlot {
                 onEdited: slot.OnInputChange()
                 Label {
                     text: qsTr("% of wax")
-                    font.pixelSize: 15
+                    font.pixelSize: Theme.fontCaption
                     color: Theme.textMuted
                 }
             }

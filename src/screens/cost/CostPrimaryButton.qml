@@ -1,27 +1,26 @@
 import QtQuick
 import QtQuick.Controls
 import Candle.Platform
-import Candle.Screens
 
 // The confirming button of a dialog: a filled warm button drawn without the
 // style's shadow layer.
 Button {
     id: control
-    implicitHeight: 48
-    implicitWidth: Math.max(96, contentItem.implicitWidth + 40)
+    implicitHeight: Theme.touchTarget
+    implicitWidth: Math.max(96, implicitContentWidth + 40)
     Accessible.name: text
 
     contentItem: Label {
         text: control.text
-        font.pixelSize: 16
+        font.pixelSize: Theme.fontBody
         font.weight: Font.DemiBold
         font.capitalization: Font.AllUppercase
-        color: "white"
+        color: Theme.textOnPrimary
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
     }
     background: Rectangle {
-        radius: 10
+        radius: Theme.radiusSmall
         color: control.down ? Theme.primaryDark : Theme.primary
     }
 }

@@ -6,8 +6,7 @@
 
 CostQuantitySlot::CostQuantitySlot(QQuickItem *parent)
     : CostItemSlot(parent)
-{
-}
+{}
 
 void CostQuantitySlot::fill(bool refill)
 {
@@ -46,17 +45,17 @@ CostItemInputLayout CostQuantitySlot::getSecondInfoInputLayout() const
     return static_cast<CostItemInputLayout>(static_cast<int>(_uiType) + 2);
 }
 
-std::string CostQuantitySlot::getInfoInputLabelText(CostItemInputLayout layout)
+QString CostQuantitySlot::getInfoInputLabelText(CostItemInputLayout layout)
 {
     switch (layout) {
     case CostItemInputLayout::Price:
-        return "Price:";
+        return tr("Price:");
     case CostItemInputLayout::PricePerHour:
-        return "Price per hour:";
+        return tr("Price per hour:");
     case CostItemInputLayout::Count:
-        return "Count:";
+        return tr("Count:");
     default:
-        return "";
+        return QString();
     }
 }
 
@@ -78,7 +77,7 @@ void CostQuantitySlot::setInfoInputItems(const CostItem &item)
                                  NumberText::General(item.Weight), "");
         break;
     case CostQuanitytUIType::AdditionalCost:
-        SecondInfoInput->SetSlot(second, "", "", "", "");
+        SecondInfoInput->SetSlot(second, QString(), "", "", "");
         break;
     }
 }

@@ -11,7 +11,8 @@ class CostQuantitySlot : public CostItemSlot {
     Q_PROPERTY(QQuickItem *labelValuteText READ get_labelValuteText WRITE set_labelValuteText)
     Q_PROPERTY(ItemInputSlot *firstInfoInput MEMBER FirstInfoInput)
     Q_PROPERTY(ItemInputSlot *secondInfoInput MEMBER SecondInfoInput)
-    Q_PROPERTY(int uiType READ uiType NOTIFY uiTypeChanged)
+    // The look follows the row's form.
+    Q_PROPERTY(CostQuanitytUIType uiType READ uiType NOTIFY uiTypeChanged)
     CANDLE_WIDGET(ScreenObject, Label_O, label_O)
     CANDLE_WIDGET(Label, LabelValuteText, labelValuteText)
 
@@ -32,8 +33,7 @@ public:
     Q_INVOKABLE void Calculate_BTN();
 
     const std::shared_ptr<CostItem> &item() const override { return _quantityEntity; }
-    CostQuanitytUIType form() const { return _uiType; }
-    int uiType() const { return int(_uiType); }
+    CostQuanitytUIType uiType() const { return _uiType; }
 
 signals:
     void uiTypeChanged();
@@ -50,7 +50,7 @@ private:
     static CostQuanitytUIType getUIType(CostEntityType type);
     CostItemInputLayout getFirstInfoInputLayout() const;
     CostItemInputLayout getSecondInfoInputLayout() const;
-    static std::string getInfoInputLabelText(CostItemInputLayout layout);
+    static QString getInfoInputLabelText(CostItemInputLayout layout);
     void getInputs();
     void UpdateEntity();
 

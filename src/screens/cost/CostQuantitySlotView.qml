@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Layouts
 import Candle.Platform
 import Candle.Screens
 
@@ -11,8 +10,9 @@ CostQuantitySlot {
     objectName: "CostQuantitySlot"
     anchors.left: parent ? parent.left : undefined
     anchors.right: parent ? parent.right : undefined
-    // Folded height; the component grows and shrinks it by the info panel.
-    height: 88
+    // The folded height; the component grows and shrinks it by the info panel.
+    rowHeight: 88
+    height: row.rowHeight
 
     labelNameText: header.nameLabel
     labelValueText: header.valueLabel
@@ -22,12 +22,18 @@ CostQuantitySlot {
     infoPanel_O: info
     firstInfoInput: first
     secondInfoInput: second
-    configPanel_O: config
     configNameText: config.nameInput
+
+    // A row that folds out scrolls into view.
+    onInfoShownChanged: if (row.infoShown) reveal.run()
+    CostRowReveal {
+        id: reveal
+        row: row
+    }
 
     Rectangle {
         anchors.fill: parent
-        anchors.bottomMargin: 8
+        anchors.bottomMargin: Theme.spacingSmall
         radius: Theme.radius
         color: Theme.surface
         border.color: row.infoShown ? Theme.accent : Theme.divider
@@ -41,20 +47,21 @@ CostQuantitySlot {
             onConfigClicked: row.ShowConfigPanel()
             Label {
                 text: qsTr("per")
-                font.pixelSize: 13
+                font.pixelSize: Theme.fontSmall
                 color: Theme.textMuted
             }
             Label {
                 id: perUnit
                 objectName: "LabelValuteText"
-                font.pixelSize: 13
+                font.pixelSize: Theme.fontSmall
                 font.weight: Font.DemiBold
                 color: Theme.textMuted
             }
+            // An additional cost has no unit of its own: it is paid per candle.
             Label {
-                visible: perUnit.text === ""
+                visible: row.uiType === CostQuantitySlot.AdditionalCost
                 text: qsTr("candle")
-                font.pixelSize: 13
+                font.pixelSize: Theme.fontSmall
                 font.weight: Font.DemiBold
                 color: Theme.textMuted
             }
@@ -62,6 +69,7 @@ CostQuantitySlot {
         CostRowConfig {
             id: config
             width: parent.width
+            visible: row.configShown
             onApplyClicked: row.Apply()
             onDiscardClicked: row.Discard()
             onCleanClicked: row.CleanEntity()
@@ -69,17 +77,17 @@ CostQuantitySlot {
         Item {
             id: info
             objectName: "InfoPanel_O"
-            visible: false
+            visible: row.infoShown
             y: header.height
-            x: 12
-            width: parent.width - 24
-            height: fields.height + 8
+            x: Theme.spacingMedium
+            width: parent.width - 2 * Theme.spacingMedium
+            height: fields.height + Theme.spacingSmall
 
             Column {
                 id: fields
                 width: parent.width
                 height: first.height + second.height + actions.height + 2 * spacing
-                spacing: 4
+                spacing: Theme.spacingXSmall
                 ItemInputSlotView {
                     id: first
                     objectName: "FirstInfoInput"

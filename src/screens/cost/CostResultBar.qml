@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Candle.Platform
-import Candle.Screens
 
 // The foot of the cost screen: the cost of one candle, large, the message
 // line and the wax and oil split.
@@ -12,60 +11,61 @@ Rectangle {
     property alias currencyLabel: currency
     property alias messageLabel: message
     property alias details: details
+    property bool messageShown: false
 
-    implicitHeight: column.implicitHeight + 20
+    implicitHeight: column.implicitHeight + 2 * Theme.spacingRow
     color: Theme.primaryDark
 
     ColumnLayout {
         id: column
         x: Theme.margin
-        y: 10
+        y: Theme.spacingRow
         width: parent.width - 2 * Theme.margin
-        spacing: 2
+        spacing: Theme.spacingTiny
         RowLayout {
-            spacing: 8
+            spacing: Theme.spacingSmall
             Layout.fillWidth: true
             Label {
                 text: qsTr("Cost per candle")
-                font.pixelSize: 16
+                font.pixelSize: Theme.fontBody
                 font.weight: Font.Medium
-                color: "#F6E3CC"
+                color: Theme.textOnPrimaryMuted
                 Layout.fillWidth: true
                 Layout.alignment: Qt.AlignBottom
-                Layout.bottomMargin: 8
+                Layout.bottomMargin: Theme.spacingSmall
             }
             Label {
                 id: cost
                 objectName: "CostPerCandle"
                 text: "0"
-                font.pixelSize: 40
+                font.pixelSize: Theme.fontResult
                 font.weight: Font.Bold
-                color: "white"
+                color: Theme.textOnPrimary
                 Layout.alignment: Qt.AlignBottom
             }
             Label {
                 id: currency
                 objectName: "PricePerCandleValuteText"
-                font.pixelSize: 28
+                font.pixelSize: Theme.fontDisplay
                 font.weight: Font.DemiBold
                 color: Theme.accent
                 Layout.alignment: Qt.AlignBottom
-                Layout.bottomMargin: 4
+                Layout.bottomMargin: Theme.spacingXSmall
             }
         }
         Rectangle {
-            visible: message.text !== ""
-            radius: 10
-            color: "#FCE8E4"
+            visible: bar.messageShown
+            radius: Theme.radiusSmall
+            color: Theme.errorSurface
             Layout.fillWidth: true
-            Layout.preferredHeight: message.implicitHeight + 16
+            Layout.preferredHeight: message.implicitHeight + 2 * Theme.spacingSmall
             Label {
                 id: message
                 objectName: "ResponseMessageText"
-                x: 12
-                width: parent.width - 24
+                x: Theme.spacingMedium
+                width: parent.width - 2 * Theme.spacingMedium
                 anchors.verticalCenter: parent.verticalCenter
-                font.pixelSize: 15
+                font.pixelSize: Theme.fontCaption
                 font.weight: Font.Medium
                 color: Theme.error
                 wrapMode: Text.WordWrap

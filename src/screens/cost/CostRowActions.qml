@@ -3,7 +3,6 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Candle.Platform
-import Candle.Screens
 
 // Move a row up or down, or delete it.
 RowLayout {
@@ -12,7 +11,7 @@ RowLayout {
     signal downClicked()
     signal deleteClicked()
 
-    height: 48
+    height: Theme.touchTarget
     spacing: 0
 
     ToolButton {
@@ -20,8 +19,8 @@ RowLayout {
         Accessible.name: qsTr("Move up")
         icon.source: "qrc:/UiIcons/arrow_up.svg"
         icon.color: Theme.textMuted
-        implicitWidth: 48
-        implicitHeight: 48
+        implicitWidth: Theme.touchTarget
+        implicitHeight: Theme.touchTarget
         onClicked: root.upClicked()
     }
     ToolButton {
@@ -29,8 +28,8 @@ RowLayout {
         Accessible.name: qsTr("Move down")
         icon.source: "qrc:/UiIcons/arrow_down.svg"
         icon.color: Theme.textMuted
-        implicitWidth: 48
-        implicitHeight: 48
+        implicitWidth: Theme.touchTarget
+        implicitHeight: Theme.touchTarget
         onClicked: root.downClicked()
     }
     Item { Layout.fillWidth: true }
@@ -42,7 +41,7 @@ RowLayout {
         icon.source: "qrc:/UiIcons/delete.svg"
         icon.color: Theme.error
         Material.foreground: Theme.error
-        implicitHeight: 48
+        implicitHeight: Theme.touchTarget
         onClicked: root.deleteClicked()
     }
 }

@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Candle.Platform
-import Candle.Screens
 
 // A row's configuration strip over its face: a new name, and apply, discard
 // and clear.
@@ -22,15 +21,15 @@ Rectangle {
     MouseArea { anchors.fill: parent }
     RowLayout {
         anchors.fill: parent
-        anchors.leftMargin: 12
-        anchors.rightMargin: 4
-        spacing: 2
+        anchors.leftMargin: Theme.spacingMedium
+        anchors.rightMargin: Theme.spacingXSmall
+        spacing: Theme.spacingTiny
         TextField {
             id: field
             objectName: "ConfigNameText"
             placeholderText: qsTr("New name")
             Accessible.name: qsTr("New name")
-            font.pixelSize: 17
+            font.pixelSize: Theme.fontItemName
             Layout.fillWidth: true
             Layout.preferredHeight: 50
         }
@@ -40,7 +39,7 @@ Rectangle {
             icon.source: "qrc:/UiIcons/check.svg"
             icon.color: Theme.primary
             implicitWidth: 44
-            implicitHeight: 48
+            implicitHeight: Theme.touchTarget
             onClicked: root.applyClicked()
         }
         ToolButton {
@@ -49,7 +48,7 @@ Rectangle {
             icon.source: "qrc:/UiIcons/close.svg"
             icon.color: Theme.textMuted
             implicitWidth: 44
-            implicitHeight: 48
+            implicitHeight: Theme.touchTarget
             onClicked: root.discardClicked()
         }
         Button {
@@ -57,7 +56,7 @@ Rectangle {
             text: qsTr("Clear")
             Accessible.name: qsTr("Clear the item")
             flat: true
-            implicitHeight: 48
+            implicitHeight: Theme.touchTarget
             onClicked: root.cleanClicked()
         }
     }

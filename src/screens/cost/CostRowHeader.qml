@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Candle.Platform
-import Candle.Screens
 
 // The folded face of a cost row: the kind's icon, the item's name and kind,
 // its value per unit, and the buttons that open the configuration and fold
@@ -30,20 +29,21 @@ Item {
     }
     RowLayout {
         anchors.fill: parent
-        anchors.leftMargin: 12
-        anchors.rightMargin: 12
-        spacing: 10
+        anchors.leftMargin: Theme.spacingMedium
+        anchors.rightMargin: Theme.spacingMedium
+        spacing: Theme.spacingRow
 
         Rectangle {
             Layout.preferredWidth: 44
             Layout.preferredHeight: 44
-            radius: 22
+            radius: width / 2
             color: Theme.surfaceWarm
             Image {
                 id: iconImage
                 objectName: "LabelImage"
                 anchors.centerIn: parent
-                sourceSize: Qt.size(30, 30)
+                sourceSize.width: 30
+                sourceSize.height: 30
                 width: 30
                 height: 30
             }
@@ -54,7 +54,7 @@ Item {
             Label {
                 id: name
                 objectName: "LabelNameText"
-                font.pixelSize: 17
+                font.pixelSize: Theme.fontItemName
                 font.weight: Font.DemiBold
                 // An unnamed item shows "--"; the kind below says what it is.
                 color: text === "--" ? Theme.textMuted : Theme.text
@@ -63,7 +63,7 @@ Item {
             }
             Label {
                 text: root.kindName
-                font.pixelSize: 13
+                font.pixelSize: Theme.fontSmall
                 color: Theme.textMuted
                 elide: Text.ElideRight
                 Layout.fillWidth: true
@@ -74,18 +74,18 @@ Item {
             Layout.alignment: Qt.AlignVCenter
             Row {
                 Layout.alignment: Qt.AlignRight
-                spacing: 3
+                spacing: Theme.spacingSymbol
                 Label {
                     id: value
                     objectName: "LabelValueText"
-                    font.pixelSize: 19
+                    font.pixelSize: Theme.fontItemValue
                     font.weight: Font.Bold
                     color: Theme.primaryDark
                 }
                 Label {
                     id: currency
                     objectName: "LabelCostValuteText"
-                    font.pixelSize: 19
+                    font.pixelSize: Theme.fontItemValue
                     font.weight: Font.Bold
                     color: Theme.primaryDark
                 }
@@ -93,7 +93,7 @@ Item {
             Row {
                 id: unitLine
                 Layout.alignment: Qt.AlignRight
-                spacing: 4
+                spacing: Theme.spacingXSmall
             }
         }
         ToolButton {
@@ -102,13 +102,14 @@ Item {
             icon.source: "qrc:/UiIcons/more.svg"
             icon.color: Theme.textMuted
             implicitWidth: 44
-            implicitHeight: 48
-            Layout.rightMargin: -6
+            implicitHeight: Theme.touchTarget
+            Layout.rightMargin: -Theme.spacingIcon
             onClicked: root.configClicked()
         }
         Image {
             source: root.unfolded ? "qrc:/UiIcons/arrow_up.svg" : "qrc:/UiIcons/arrow_down.svg"
-            sourceSize: Qt.size(22, 22)
+            sourceSize.width: 22
+            sourceSize.height: 22
             Layout.preferredWidth: 22
             Layout.preferredHeight: 22
             opacity: 0.75

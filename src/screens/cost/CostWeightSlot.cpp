@@ -8,8 +8,7 @@
 
 CostWeightSlot::CostWeightSlot(QQuickItem *parent)
     : CostItemSlot(parent)
-{
-}
+{}
 
 void CostWeightSlot::fill(bool refill)
 {
@@ -62,7 +61,10 @@ void CostWeightSlot::SetAsOnly(bool isOnly)
         return;
     if (isOnly)
         _weightEntity->Percentage = 100;
-    InfoPercentageText.setEditable(!isOnly);
+    if (m_percentageEditable == isOnly) {
+        m_percentageEditable = !isOnly;
+        emit percentageEditableChanged();
+    }
     writeQuietly(InfoPercentageText, NumberText::General(_weightEntity->Percentage));
     NotifyParent(false);
 }

@@ -15,6 +15,8 @@ class CostWeightSlot : public CostItemSlot {
     Q_PROPERTY(QQuickItem *infoCostValuteText READ get_infoCostValuteText WRITE set_infoCostValuteText)
     Q_PROPERTY(QQuickItem *configWeightValuteText READ get_configWeightValuteText WRITE set_configWeightValuteText)
     Q_PROPERTY(QQuickItem *configWeightValute_O READ get_configWeightValute_O WRITE set_configWeightValute_O)
+    // The look of the share input: locked while the row is the only one of its kind.
+    Q_PROPERTY(bool percentageEditable READ isPercentageEditable NOTIFY percentageEditableChanged)
     CANDLE_WIDGET(Label, LabelWeightValuteText, labelWeightValuteText)
     CANDLE_WIDGET(TextInput, InfoPriceText, infoPriceText)
     CANDLE_WIDGET(TextInput, InfoWeightText, infoWeightText)
@@ -28,7 +30,7 @@ public:
     explicit CostWeightSlot(QQuickItem *parent = nullptr);
 
     // A lone row of its kind holds 100 % and its share cannot be edited.
-    void SetAsOnly(bool isOnly);
+    void SetAsOnly(bool isOnly) override;
 
     Q_INVOKABLE void OnInputValueChanged();
     Q_INVOKABLE void Calculate_BTN();
@@ -36,6 +38,10 @@ public:
     Q_INVOKABLE void ChangeWeightLabelValue();
 
     const std::shared_ptr<CostItem> &item() const override { return _weightEntity; }
+    bool isPercentageEditable() const { return m_percentageEditable; }
+
+signals:
+    void percentageEditableChanged();
 
 protected:
     void setEntity(std::shared_ptr<CostItem> item) override { _weightEntity = std::move(item); }
@@ -53,6 +59,7 @@ private:
     void writeQuietly(const platform::TextInput &input, const std::string &text);
 
     std::shared_ptr<CostItem> _weightEntity;
+    bool m_percentageEditable = true;
     double tempPrice = 0;
     double tempWeight = 0;
     double tempPercentage = 0;

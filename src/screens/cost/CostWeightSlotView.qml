@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Layouts
 import Candle.Platform
 import Candle.Screens
 
@@ -11,8 +10,9 @@ CostWeightSlot {
     objectName: "CostWeightSlot"
     anchors.left: parent ? parent.left : undefined
     anchors.right: parent ? parent.right : undefined
-    // Folded height; the component grows and shrinks it by the info panel.
-    height: 88
+    // The folded height; the component grows and shrinks it by the info panel.
+    rowHeight: 88
+    height: row.rowHeight
 
     labelNameText: header.nameLabel
     labelValueText: header.valueLabel
@@ -25,12 +25,18 @@ CostWeightSlot {
     infoPercentageText: shareField.input
     infoWeightValuteText: weightUnit.unitLabel
     infoCostValuteText: priceCurrency
-    configPanel_O: config
     configNameText: config.nameInput
+
+    // A row that folds out scrolls into view.
+    onInfoShownChanged: if (row.infoShown) reveal.run()
+    CostRowReveal {
+        id: reveal
+        row: row
+    }
 
     Rectangle {
         anchors.fill: parent
-        anchors.bottomMargin: 8
+        anchors.bottomMargin: Theme.spacingSmall
         radius: Theme.radius
         color: Theme.surface
         border.color: row.infoShown ? Theme.accent : Theme.divider
@@ -51,6 +57,7 @@ CostWeightSlot {
         CostRowConfig {
             id: config
             width: parent.width
+            visible: row.configShown
             onApplyClicked: row.Apply()
             onDiscardClicked: row.Discard()
             onCleanClicked: row.CleanEntity()
@@ -58,17 +65,17 @@ CostWeightSlot {
         Item {
             id: info
             objectName: "InfoPanel_O"
-            visible: false
+            visible: row.infoShown
             y: header.height
-            x: 12
-            width: parent.width - 24
-            height: fields.height + 8
+            x: Theme.spacingMedium
+            width: parent.width - 2 * Theme.spacingMedium
+            height: fields.height + Theme.spacingSmall
 
             Column {
                 id: fields
                 width: parent.width
                 height: priceField.height + weightField.height + shareField.height + actions.height + 3 * spacing
-                spacing: 4
+                spacing: Theme.spacingXSmall
                 CostField {
                     id: priceField
                     width: parent.width
@@ -78,7 +85,7 @@ CostWeightSlot {
                     Label {
                         id: priceCurrency
                         objectName: "InfoCostValuteText"
-                        font.pixelSize: 18
+                        font.pixelSize: Theme.fontField
                         color: Theme.textMuted
                     }
                 }
@@ -101,10 +108,11 @@ CostWeightSlot {
                     width: parent.width
                     caption: qsTr("Share")
                     inputName: "InfoPercentageText"
+                    readOnly: !row.percentageEditable
                     onEdited: row.OnInputValueChanged()
                     Label {
                         text: "%"
-                        font.pixelSize: 18
+                        font.pixelSize: Theme.fontField
                         color: Theme.textMuted
                     }
                 }

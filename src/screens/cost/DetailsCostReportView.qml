@@ -19,51 +19,53 @@ DetailsCostReportPanel {
     component Share: Row {
         property alias caption: captionLabel.text
         property alias value: valueLabel
+        property alias valueName: valueLabel.objectName
         property alias currency: currencyLabel
-        spacing: 4
+        property alias currencyName: currencyLabel.objectName
+        spacing: Theme.spacingXSmall
         Label {
             id: captionLabel
-            font.pixelSize: 14
-            color: "#F6E3CC"
+            font.pixelSize: Theme.fontNote
+            color: Theme.textOnPrimaryMuted
             anchors.verticalCenter: parent.verticalCenter
         }
         Label {
             id: valueLabel
-            font.pixelSize: 16
+            font.pixelSize: Theme.fontBody
             font.weight: Font.DemiBold
-            color: "white"
+            color: Theme.textOnPrimary
             anchors.verticalCenter: parent.verticalCenter
         }
         Label {
             id: currencyLabel
-            font.pixelSize: 16
+            font.pixelSize: Theme.fontBody
             font.weight: Font.DemiBold
-            color: "white"
+            color: Theme.textOnPrimary
             anchors.verticalCenter: parent.verticalCenter
         }
     }
 
     RowLayout {
         anchors.fill: parent
-        spacing: 16
+        spacing: Theme.spacingLarge
         Share {
             id: waxShare
             caption: qsTr("Wax")
-            value.objectName: "VaxValueText"
-            currency.objectName: "VaxCurrencyText"
+            valueName: "VaxValueText"
+            currencyName: "VaxCurrencyText"
         }
         Share {
             id: oilShare
             caption: qsTr("Fragrance oil")
-            value.objectName: "OilValueText"
-            currency.objectName: "OilCurrencyText"
+            valueName: "OilValueText"
+            currencyName: "OilCurrencyText"
         }
         Item { Layout.fillWidth: true }
         ToolButton {
             objectName: "Close"
             Accessible.name: qsTr("Hide the wax and oil split")
             icon.source: "qrc:/UiIcons/close.svg"
-            icon.color: "white"
+            icon.color: Theme.textOnPrimary
             implicitWidth: 44
             implicitHeight: 44
             onClicked: details.Close()

@@ -6,10 +6,10 @@
 
 ItemInputSlot::ItemInputSlot(QQuickItem *parent)
     : platform::SceneComponent(parent)
-{
-}
+{}
 
-void ItemInputSlot::SetSlot(CostItemInputLayout layoutType, const std::string &labelText, const std::string &value1,
+// Which inputs show follows the layout, in the view.
+void ItemInputSlot::SetSlot(CostItemInputLayout layoutType, const QString &labelText, const std::string &value1,
                             const std::string &value2, const std::string &currencySymbolText)
 {
     clean();
@@ -22,7 +22,6 @@ void ItemInputSlot::SetSlot(CostItemInputLayout layoutType, const std::string &l
     case CostItemInputLayout::PricePerHour:
     case CostItemInputLayout::Count:
         ValueInput.setText(value1);
-        SimpleLayout.setActive(true);
         break;
     case CostItemInputLayout::Time: {
         const QStringList parts = QString::fromStdString(value1).split(QLatin1Char(' '));
@@ -31,40 +30,23 @@ void ItemInputSlot::SetSlot(CostItemInputLayout layoutType, const std::string &l
             MinutesInput.setText(parts.at(1));
         }
         CandleCountInput.setText(value2);
-        TimeLayout.setActive(true);
         break;
     }
     case CostItemInputLayout::Hidden:
-        hide();
         break;
     }
-    if (layoutType != CostItemInputLayout::Hidden)
-        setActive(true);
     if (changed)
         emit layoutTypeChanged();
 }
 
 void ItemInputSlot::clean()
 {
-    SimpleLayout.setActive(false);
     LabelText.setText(QString());
-    TimeLayout.setActive(false);
     ValueInput.setText(QString());
     HoursInput.setText(QString());
     MinutesInput.setText(QString());
     CandleCountInput.setText(QString());
     CurrencySymbolText.setText(QString());
-}
-
-void ItemInputSlot::hide()
-{
-    setActive(false);
-}
-
-void ItemInputSlot::cleanAndHide()
-{
-    clean();
-    hide();
 }
 
 double ItemInputSlot::GetValue()

@@ -17,40 +17,43 @@ class ItemInputSlot : public platform::SceneComponent {
     Q_PROPERTY(QQuickItem *minutesInput READ get_minutesInput WRITE set_minutesInput)
     Q_PROPERTY(QQuickItem *candleCountInput READ get_candleCountInput WRITE set_candleCountInput)
     Q_PROPERTY(QQuickItem *currencySymbolText READ get_currencySymbolText WRITE set_currencySymbolText)
-    Q_PROPERTY(QQuickItem *simpleLayout READ get_simpleLayout WRITE set_simpleLayout)
-    Q_PROPERTY(QQuickItem *timeLayout READ get_timeLayout WRITE set_timeLayout)
-    // The view sizes itself by the layout.
-    Q_PROPERTY(int layoutType READ layoutType NOTIFY layoutTypeChanged)
+    // The view shows the layout's inputs, or nothing for Hidden.
+    Q_PROPERTY(LayoutType layoutType READ layoutType NOTIFY layoutTypeChanged)
     CANDLE_WIDGET(Label, LabelText, labelText)
     CANDLE_WIDGET(TextInput, ValueInput, valueInput)
     CANDLE_WIDGET(TextInput, HoursInput, hoursInput)
     CANDLE_WIDGET(TextInput, MinutesInput, minutesInput)
     CANDLE_WIDGET(TextInput, CandleCountInput, candleCountInput)
     CANDLE_WIDGET(Label, CurrencySymbolText, currencySymbolText)
-    CANDLE_WIDGET(ScreenObject, SimpleLayout, simpleLayout)
-    CANDLE_WIDGET(ScreenObject, TimeLayout, timeLayout)
 
 public:
+    // CostItemInputLayout as the view sees it.
+    enum class LayoutType : qint32 {
+        Price = qint32(CostItemInputLayout::Price),
+        PricePerHour = qint32(CostItemInputLayout::PricePerHour),
+        Count = qint32(CostItemInputLayout::Count),
+        Time = qint32(CostItemInputLayout::Time),
+        Hidden = qint32(CostItemInputLayout::Hidden),
+    };
+    Q_ENUM(LayoutType)
+
     explicit ItemInputSlot(QQuickItem *parent = nullptr);
 
     // For Time, value1 is "<hours> <minutes>" and value2 the candle count.
-    void SetSlot(CostItemInputLayout layoutType, const std::string &labelText, const std::string &value1,
+    void SetSlot(CostItemInputLayout layoutType, const QString &labelText, const std::string &value1,
                  const std::string &value2, const std::string &currencySymbolText);
     // The typed value; for Time the total minutes, with hours clamped to 0..99
     // and minutes to 0..59 and the clamped values written back.
     double GetValue();
     double GetCandlesValue() const;
 
-    CostItemInputLayout layout() const { return _layoutType; }
-    int layoutType() const { return int(_layoutType); }
+    LayoutType layoutType() const { return LayoutType(_layoutType); }
 
 signals:
     void layoutTypeChanged();
 
 private:
     void clean();
-    void hide();
-    void cleanAndHide();
     // The input parsed and held to 0..max; a value outside is written back clamped.
     static double clampedInput(const platform::TextInput &input, int max);
 

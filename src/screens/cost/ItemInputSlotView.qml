@@ -5,13 +5,16 @@ import Candle.Platform
 import Candle.Screens
 
 // One input group of a quantity row: a single captioned value, or the hours,
-// minutes and candles of a labour entry. Its height follows the layout.
+// minutes and candles of a labour entry. What shows, and the height, follow
+// the layout.
 ItemInputSlot {
     id: group
-    signal edited()
+    signal edited(string text)
 
-    // Price, PricePerHour, Count: one line; Time: captions over three fields; Hidden: nothing.
-    height: layoutType === 4 ? 0 : (layoutType === 3 ? 82 : 56)
+    readonly property bool hidden: group.layoutType === ItemInputSlot.Hidden
+    readonly property bool timeShown: group.layoutType === ItemInputSlot.Time
+    visible: !group.hidden
+    height: group.hidden ? 0 : (group.timeShown ? 82 : 56)
 
     labelText: valueField.captionLabel
     valueInput: valueField.input
@@ -19,72 +22,75 @@ ItemInputSlot {
     minutesInput: minutes.input
     candleCountInput: candles.input
     currencySymbolText: symbol
-    simpleLayout: simple
-    timeLayout: time
 
     component TimeField: ColumnLayout {
+        id: timeField
         property alias caption: label.text
         property alias input: field
+        property alias inputName: field.objectName
+        property alias inputMethodHints: field.inputMethodHints
+        signal edited(string text)
         spacing: 0
         Layout.fillWidth: true
         Label {
             id: label
-            font.pixelSize: 13
+            font.pixelSize: Theme.fontSmall
             color: Theme.textMuted
         }
         TextField {
             id: field
             Accessible.name: label.text
-            font.pixelSize: 18
+            font.pixelSize: Theme.fontField
             inputMethodHints: Qt.ImhDigitsOnly
             selectByMouse: true
             horizontalAlignment: TextInput.AlignHCenter
             Layout.fillWidth: true
             Layout.preferredHeight: 50
-            onTextChanged: group.edited()
+            onTextChanged: timeField.edited(text)
         }
     }
 
     Item {
-        id: simple
         objectName: "SimpleLayout"
         anchors.fill: parent
-        visible: false
+        visible: !group.timeShown
         CostField {
             id: valueField
             anchors.fill: parent
             inputName: "ValueInput"
-            captionLabel.objectName: "LabelText"
-            onEdited: group.edited()
+            captionName: "LabelText"
+            onEdited: (text) => group.edited(text)
             Label {
                 id: symbol
                 objectName: "CurrencySymbolText"
-                font.pixelSize: 18
+                font.pixelSize: Theme.fontField
                 color: Theme.textMuted
             }
         }
     }
     RowLayout {
-        id: time
         objectName: "TimeLayout"
         anchors.fill: parent
-        visible: false
-        spacing: 10
+        visible: group.timeShown
+        spacing: Theme.spacingRow
         TimeField {
             id: hours
             caption: qsTr("Hours")
-            input.objectName: "HoursInput"
+            inputName: "HoursInput"
+            onEdited: (text) => group.edited(text)
         }
         TimeField {
             id: minutes
             caption: qsTr("Minutes")
-            input.objectName: "MinutesInput"
+            inputName: "MinutesInput"
+            onEdited: (text) => group.edited(text)
         }
         TimeField {
             id: candles
             caption: qsTr("Candles made")
-            input.objectName: "CandleCountInput"
-            input.inputMethodHints: Qt.ImhFormattedNumbersOnly
+            inputName: "CandleCountInput"
+            inputMethodHints: Qt.ImhFormattedNumbersOnly
+            onEdited: (text) => group.edited(text)
         }
     }
 }

@@ -241,6 +241,29 @@ TEST_F(CostRowsTest, FoldingGrowsTheRowByItsPanelAndARecycledRowComesBackFolded)
     expectConsistent("recycled row");
 }
 
+TEST_F(CostRowsTest, ARowBackInItsPoolReportsToNobody)
+{
+    build({Kind::W_Wax, Kind::W_Wax});
+    type(QStringLiteral("CostCalculatorPanel/CostPageCandleSlot/WeightText"), QStringLiteral("100"));
+    setText(input(0, "InfoPriceText"), QStringLiteral("10"));
+    setText(input(0, "InfoWeightText"), QStringLiteral("1000"));
+    CostWeightSlot *gone = weightRow(1);
+    gone->DelteItem_BTN();
+    const CostItem kept = *sheet().CostItems[0];
+    const QString cost = text(QStringLiteral("CostCalculatorPanel/CostPerCandle"));
+
+    // whatever reaches the idle row stays with it: it still knows position 0
+    setText(findIn(gone, "InfoPriceText"), QStringLiteral("99"));
+    gone->ChangeWeightEditValue();
+    gone->CleanEntity();
+    gone->MoveItemDown();
+    gone->DelteItem_BTN();
+    ASSERT_EQ(itemCount(), 1);
+    EXPECT_TRUE(sameValues(*sheet().CostItems[0], kept));
+    EXPECT_EQ(text(QStringLiteral("CostCalculatorPanel/CostPerCandle")), cost);
+    expectConsistent("after the idle row was worked");
+}
+
 TEST_F(CostRowsTest, MovingAndDeletingKeepRowsInSheetOrder)
 {
     build({Kind::Q_Jars, Kind::Q_Wicks, Kind::Q_Lids});
