@@ -222,8 +222,11 @@ void CostCalculatorPanel::NewFactsheet()
 
 void CostCalculatorPanel::ShowAddItemPanel()
 {
-    if (_factsheet && int(_factsheet->CostItems.size()) < _limit && AddItemPanel)
-        AddItemPanel->ShowPanel(this);
+    if (_factsheet && int(_factsheet->CostItems.size()) < _limit && AddItemPanel) {
+        connect(AddItemPanel, &AddCostReportItemPanel::AddItem, this, &CostCalculatorPanel::AddItem,
+                Qt::UniqueConnection);
+        AddItemPanel->ShowPanel();
+    }
 }
 
 // Will open the recipe sheet for a sheet with complete shares (the message

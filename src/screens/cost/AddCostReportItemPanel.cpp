@@ -2,16 +2,14 @@
 
 #include "core/StringConvert.h"
 #include "core/Utils.h"
-#include "screens/CostCalculatorPanel.h"
 
 AddCostReportItemPanel::AddCostReportItemPanel(QQuickItem *parent)
     : platform::SceneComponent(parent)
 {
 }
 
-void AddCostReportItemPanel::ShowPanel(CostCalculatorPanel *parent)
+void AddCostReportItemPanel::ShowPanel()
 {
-    _parent = parent;
     setDropdown();
     setActive(true);
 }
@@ -35,8 +33,8 @@ void AddCostReportItemPanel::Add()
 {
     const QStringList options = TypesDropdown.options();
     const int chosen = TypesDropdown.value();
-    if (_parent && chosen >= 0 && chosen < options.size())
-        _parent->AddItem(StringConvert::FromString(options.at(chosen).toStdString()));
+    if (chosen >= 0 && chosen < options.size())
+        emit AddItem(StringConvert::FromString(options.at(chosen).toStdString()));
     Close();
 }
 

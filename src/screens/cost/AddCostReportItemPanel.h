@@ -1,13 +1,13 @@
 #pragma once
 
+#include "core/CostEntityType.h"
 #include "platform/SceneComponent.h"
 #include "platform/Widgets.h"
 
 #include <QStringList>
 
-class CostCalculatorPanel;
-
-// Adds one item of a chosen kind to the cost calculator's sheet.
+// Asks for one item of a chosen kind to be added to the cost sheet; the
+// screen that opens the dialog connects AddItem.
 class AddCostReportItemPanel : public platform::SceneComponent {
     Q_OBJECT
     QML_ELEMENT
@@ -17,14 +17,16 @@ class AddCostReportItemPanel : public platform::SceneComponent {
 public:
     explicit AddCostReportItemPanel(QQuickItem *parent = nullptr);
 
-    void ShowPanel(CostCalculatorPanel *parent);
+    void ShowPanel();
     Q_INVOKABLE void Add();
     Q_INVOKABLE void Close();
+
+signals:
+    void AddItem(CostEntityType type);
 
 private:
     void setDropdown();
 
-    CostCalculatorPanel *_parent = nullptr;
     QStringList _namesList;
     bool _isSet = false;
 };
