@@ -3,14 +3,14 @@
 // label it rewrites. Runs the real scene offscreen on the manual clock.
 
 #include "platform/AppHost.h"
-#include "scene/SceneModules.h"
 #include "platform/Clock.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Reachability.h"
 #include "platform/Scene.h"
-#include "testkit/SceneDriver.h"
 #include "platform/UrlOpener.h"
+#include "scene/SceneModules.h"
 #include "screens/CostCalculatorPanel.h"
+#include "testkit/SceneDriver.h"
 
 #include <QGuiApplication>
 #include <QTemporaryDir>
@@ -47,11 +47,26 @@ struct CostScreen {
         driver->settle();
         driver->tap(QStringLiteral("mainMenuPanel/ShowCostCalsPanel"));
         panel = host->scene().findComponent<CostCalculatorPanel>(true);
-        panel->StartBuildedReport({Kind::W_Wax, Kind::W_Wax, Kind::W_FragranceOils, Kind::W_FragranceOils,
-                                   Kind::Q_Jars, Kind::Q_Wicks, Kind::Q_Lids, Kind::Q_Labels, Kind::Q_ThanksCart,
-                                   Kind::Q_Box, Kind::Q_WickStick, Kind::Q_Labor, Kind::Q_AdditionalCost,
-                                   Kind::Q_Jars, Kind::Q_Wicks, Kind::Q_Lids, Kind::Q_Labels, Kind::Q_Box,
-                                   Kind::Q_Labor, Kind::Q_AdditionalCost});
+        panel->StartBuildedReport({Kind::W_Wax,
+                                   Kind::W_Wax,
+                                   Kind::W_FragranceOils,
+                                   Kind::W_FragranceOils,
+                                   Kind::Q_Jars,
+                                   Kind::Q_Wicks,
+                                   Kind::Q_Lids,
+                                   Kind::Q_Labels,
+                                   Kind::Q_ThanksCart,
+                                   Kind::Q_Box,
+                                   Kind::Q_WickStick,
+                                   Kind::Q_Labor,
+                                   Kind::Q_AdditionalCost,
+                                   Kind::Q_Jars,
+                                   Kind::Q_Wicks,
+                                   Kind::Q_Lids,
+                                   Kind::Q_Labels,
+                                   Kind::Q_Box,
+                                   Kind::Q_Labor,
+                                   Kind::Q_AdditionalCost});
         driver->type(QStringLiteral("CostCalculatorPanel/CostPageCandleSlot/WeightText"), QStringLiteral("200"));
         driver->type(QStringLiteral("CostCalculatorPanel/CostPageCandleSlot/OilsPercentageText"), QStringLiteral("8"));
         for (int k = 0; k < 20; ++k)

@@ -1,6 +1,6 @@
 #include "platform/AppHost.h"
-#include "scene/SceneModules.h"
 #include "platform/FirstFrameProbe.h"
+#include "scene/SceneModules.h"
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
@@ -19,8 +19,7 @@ int main(int argc, char *argv[])
     parser.addHelpOption();
     parser.addVersionOption();
     const QCommandLineOption dataDir(QStringLiteral("data-dir"),
-                                     QStringLiteral("Keep settings and the database in <dir>."),
-                                     QStringLiteral("dir"));
+                                     QStringLiteral("Keep settings and the database in <dir>."), QStringLiteral("dir"));
     parser.addOption(dataDir);
     parser.process(app);
 

@@ -2,8 +2,7 @@
 
 AdManager::AdManager(QQuickItem *parent)
     : SceneSingleton<AdManager>(parent)
-{
-}
+{}
 
 void AdManager::Initialize()
 {

@@ -1,15 +1,14 @@
 #include "app/GameUIListener.h"
 
-#include "platform/EventSystem.h"
 #include "engagement/GoProPanel.h"
 #include "engagement/RateUsPanel.h"
 #include "engagement/SupprotUsPanel.h"
+#include "platform/EventSystem.h"
 #include "screens/GeneralCalcsPanel.h"
 
 GameUIListener::GameUIListener(QQuickItem *parent)
     : platform::SceneComponent(parent)
-{
-}
+{}
 
 void GameUIListener::onEnable()
 {

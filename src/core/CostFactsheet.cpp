@@ -26,19 +26,18 @@ double itemValue(const CostItem &item, CostEntityType type)
     case CostEntityType::Q_AdditionalCost:
         return item.Price;
     }
-    return 0;   // value 10 and values outside the enumeration
+    return 0; // value 10 and values outside the enumeration
 }
 
 } // namespace
 
-CostFactsheet::CostFactsheet() : CostFactsheet(ConfiguredDefaults::Current().DefaultCostFactsheet())
-{
-}
+CostFactsheet::CostFactsheet()
+    : CostFactsheet(ConfiguredDefaults::Current().DefaultCostFactsheet())
+{}
 
 CostFactsheet::CostFactsheet(const std::shared_ptr<std::vector<CostEntityType>> &entities)
     : CostFactsheet(entities ? *entities : std::vector<CostEntityType>{})
-{
-}
+{}
 
 CostFactsheet::CostFactsheet(const std::vector<CostEntityType> &entities)
     : CostValute(ConfiguredDefaults::Current().CostValute())

@@ -24,9 +24,9 @@ public:
 
     // Derived on every read. An undefined quotient (0 / 0) reads 0; a non-zero
     // amount over 0 reads +/-infinity.
-    double PerUnit() const;      // Price / Weight: price per WeightValute unit
-    double PerItem() const;      // Price / Count: price per piece
-    double LaborValue() const;   // labour cost per candle
+    double PerUnit() const;    // Price / Weight: price per WeightValute unit
+    double PerItem() const;    // Price / Count: price per piece
+    double LaborValue() const; // labour cost per candle
 
     std::int32_t Id = 0;
     CostItemType ItemType = CostItemType::Weight;
@@ -35,10 +35,10 @@ public:
     double Count = 0;
     CostEntityType QType = CostEntityType::None;
     double Weight = 0;
-    double WeightInMix = 0;   // mix sheets: weight in the batch, in LabelWeightValute
-    double Percentage = 0;    // weight items: share within its kind or mix
+    double WeightInMix = 0; // mix sheets: weight in the batch, in LabelWeightValute
+    double Percentage = 0;  // weight items: share within its kind or mix
     ::WeightValute WeightValute = ::WeightValute::Gram;
-    ::WeightValute LabelWeightValute = ::WeightValute::Gram;   // display unit of the row's price
+    ::WeightValute LabelWeightValute = ::WeightValute::Gram; // display unit of the row's price
 
 private:
     double getLaborValue() const;

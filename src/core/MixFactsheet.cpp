@@ -6,5 +6,4 @@ MixFactsheet::MixFactsheet()
     : CostValute(ConfiguredDefaults::Current().CostValute())
     , CostWeightValute(ConfiguredDefaults::Current().WeightValute())
     , ResultWeightValute(ConfiguredDefaults::Current().WeightValute())
-{
-}
+{}

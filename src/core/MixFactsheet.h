@@ -18,8 +18,8 @@ public:
     std::string Name = "New Mix";
     CostItemList CostItems;
     CostValuteEnum CostValute = CostValuteEnum::Euro;
-    WeightValute CostWeightValute = WeightValute::Gram;     // unit of the blend's price per weight
-    WeightValute ResultWeightValute = WeightValute::Gram;   // unit of ResultValue
-    double ResultValue = 0;                                 // batch weight to make
+    WeightValute CostWeightValute = WeightValute::Gram;   // unit of the blend's price per weight
+    WeightValute ResultWeightValute = WeightValute::Gram; // unit of ResultValue
+    double ResultValue = 0;                               // batch weight to make
     CostEntityType MixWeightType = CostEntityType::W_FragranceOils;
 };

@@ -15,7 +15,7 @@ namespace {
 constexpr std::array<std::string_view, WeightValuteCount> kUnitAbbreviations{"g", "kg", "oz", "lb"};
 
 // Exact powers of ten for the decimals that rounding can honour in a double.
-constexpr std::array<double, 16> kPowersOfTen{1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
+constexpr std::array<double, 16> kPowersOfTen{1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                               1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
 // From here on a double has no fraction digits, and scaling it could overflow.
 constexpr double kNoFractionLimit = 1e16;

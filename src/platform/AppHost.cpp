@@ -14,8 +14,7 @@ namespace platform {
 
 AppHost::AppHost(Options options)
     : m_options(std::move(options))
-{
-}
+{}
 
 AppHost::~AppHost()
 {
@@ -58,7 +57,8 @@ bool AppHost::launch(QString *error)
     m_window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(roots.first());
     if (!m_window) {
         if (error)
-            *error = QStringLiteral("the scene %1 did not load: %2").arg(m_options.sceneUrl.toString(), warnings.join(QLatin1Char('\n')));
+            *error = QStringLiteral("the scene %1 did not load: %2")
+                         .arg(m_options.sceneUrl.toString(), warnings.join(QLatin1Char('\n')));
         m_engine.reset();
         m_platform.reset();
         return false;

@@ -29,10 +29,10 @@ class UrlOpener;
 class AppHost {
 public:
     struct Options {
-        QString dataFolder;                 // empty: the standard data folder
-        QLocale locale;                     // number culture
+        QString dataFolder; // empty: the standard data folder
+        QLocale locale;     // number culture
         Runtime::Mode clockMode = Runtime::Mode::Real;
-        std::shared_ptr<Clock> clock;       // kept across launches by the caller
+        std::shared_ptr<Clock> clock; // kept across launches by the caller
         std::shared_ptr<PreferenceStore> preferences;
         std::shared_ptr<UrlOpener> urlOpener;
         std::shared_ptr<Reachability> reachability;

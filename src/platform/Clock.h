@@ -20,7 +20,9 @@ public:
 // A clock that moves only when told to (tests and scenarios).
 class ManualClock final : public Clock {
 public:
-    ManualClock() : m_base(QDateTime::currentDateTimeUtc()) {}
+    ManualClock()
+        : m_base(QDateTime::currentDateTimeUtc())
+    {}
     QDateTime utcNow() const override { return m_base.addMSecs(m_elapsedUs / 1000); }
     void setUtc(const QDateTime &utc)
     {

@@ -5,8 +5,7 @@
 
 DebugPanel::DebugPanel(QQuickItem *parent)
     : SceneSingleton<DebugPanel>(parent)
-{
-}
+{}
 
 void DebugPanel::LogError(const QString &errorMessage)
 {

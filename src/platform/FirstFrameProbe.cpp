@@ -29,9 +29,9 @@ void installFirstFrameProbe(QQuickWindow *window)
             std::printf("first-frame %lld\n",
                         static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
             std::fflush(stdout);
-            QMetaObject::invokeMethod(qApp, [quitAfterMs] {
-                QTimer::singleShot(quitAfterMs, qApp, &QCoreApplication::quit);
-            }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                qApp, [quitAfterMs] { QTimer::singleShot(quitAfterMs, qApp, &QCoreApplication::quit); },
+                Qt::QueuedConnection);
         },
         Qt::DirectConnection);
 }

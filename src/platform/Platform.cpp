@@ -28,8 +28,8 @@ Platform::Services withDefaults(Platform::Services s)
     if (!s.clock)
         s.clock = std::make_shared<RealClock>();
     if (!s.preferences)
-        s.preferences = std::make_shared<FilePreferenceStore>(
-            s.dataFolder + QLatin1Char('/') + FilePreferenceStore::defaultFileName());
+        s.preferences = std::make_shared<FilePreferenceStore>(s.dataFolder + QLatin1Char('/')
+                                                              + FilePreferenceStore::defaultFileName());
     if (!s.urlOpener)
         s.urlOpener = std::make_shared<DesktopUrlOpener>();
     if (!s.reachability)

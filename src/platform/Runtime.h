@@ -21,7 +21,10 @@ class SceneComponent;
 class Runtime final : public QObject {
     Q_OBJECT
 public:
-    enum class Mode { Real, Manual };
+    enum class Mode {
+        Real,
+        Manual
+    };
 
     Runtime(std::shared_ptr<Clock> clock, Mode mode);
     ~Runtime() override;

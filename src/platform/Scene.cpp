@@ -90,9 +90,8 @@ void Scene::awakeTree(QQuickItem *item)
             components.append(c);
         return true;
     });
-    std::stable_sort(components.begin(), components.end(), [](SceneComponent *a, SceneComponent *b) {
-        return a->executionOrder() < b->executionOrder();
-    });
+    std::stable_sort(components.begin(), components.end(),
+                     [](SceneComponent *a, SceneComponent *b) { return a->executionOrder() < b->executionOrder(); });
     for (SceneComponent *c : components)
         c->attach(m_platform);
     for (SceneComponent *c : components) {

@@ -7,8 +7,7 @@ namespace platform {
 
 SceneComponent::SceneComponent(QQuickItem *parent)
     : QQuickItem(parent)
-{
-}
+{}
 
 SceneComponent::~SceneComponent() = default;
 

@@ -7,8 +7,7 @@ namespace platform {
 
 SceneHost::SceneHost(QObject *parent)
     : QObject(parent)
-{
-}
+{}
 
 bool SceneHost::deferred() const
 {

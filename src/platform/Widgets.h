@@ -95,9 +95,15 @@ QString pictureUrl(const std::string &resourcePath);
 //   Q_PROPERTY(QQuickItem *waxNeedText READ get_waxNeedText WRITE set_waxNeedText)
 //   CANDLE_WIDGET(Label, WaxNeedText, waxNeedText)
 // NOLINTBEGIN(bugprone-macro-parentheses): the arguments are a type and names.
-#define CANDLE_WIDGET(Type, Field, property)                                           \
-public:                                                                                \
-    platform::Type Field;                                                              \
-    QQuickItem *get_##property() const { return Field.item(); }                        \
-    void set_##property(QQuickItem *item) { Field.bind(item); }
+#define CANDLE_WIDGET(Type, Field, property)                                                                           \
+public:                                                                                                                \
+    platform::Type Field;                                                                                              \
+    QQuickItem *get_##property() const                                                                                 \
+    {                                                                                                                  \
+        return Field.item();                                                                                           \
+    }                                                                                                                  \
+    void set_##property(QQuickItem *item)                                                                              \
+    {                                                                                                                  \
+        Field.bind(item);                                                                                              \
+    }
 // NOLINTEND(bugprone-macro-parentheses)

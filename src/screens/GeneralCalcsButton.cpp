@@ -4,8 +4,7 @@
 
 GeneralCalcsButton::GeneralCalcsButton(QQuickItem *parent)
     : platform::SceneComponent(parent)
-{
-}
+{}
 
 void GeneralCalcsButton::ShowGeneralCalcs()
 {

@@ -7,8 +7,7 @@
 
 GeneralCalcsPanel::GeneralCalcsPanel(QQuickItem *parent)
     : platform::SceneComponent(parent)
-{
-}
+{}
 
 void GeneralCalcsPanel::ShowPanel()
 {

@@ -2,8 +2,7 @@
 
 MixIngredientsPanel::MixIngredientsPanel(QQuickItem *parent)
     : platform::SceneComponent(parent)
-{
-}
+{}
 
 void MixIngredientsPanel::SetPanel(std::shared_ptr<MixFactsheet>)
 {

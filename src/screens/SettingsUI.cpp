@@ -2,8 +2,7 @@
 
 SettingsUI::SettingsUI(QQuickItem *parent)
     : platform::SceneComponent(parent)
-{
-}
+{}
 
 void SettingsUI::SetPanel(bool active)
 {

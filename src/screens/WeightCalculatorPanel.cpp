@@ -19,8 +19,7 @@ double readNumber(const platform::Label &field)
 
 WeightCalculatorPanel::WeightCalculatorPanel(QQuickItem *parent)
     : platform::SceneComponent(parent)
-{
-}
+{}
 
 void WeightCalculatorPanel::awake()
 {

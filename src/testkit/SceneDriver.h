@@ -13,7 +13,9 @@ namespace testkit {
 // controls. Each action returns an empty string on success, otherwise why not.
 class SceneDriver {
 public:
-    explicit SceneDriver(platform::AppHost &host) : m_host(host) {}
+    explicit SceneDriver(platform::AppHost &host)
+        : m_host(host)
+    {}
 
     // The item at path, or null with the reason in error.
     QQuickItem *find(const QString &path, QString *error = nullptr) const;

@@ -45,10 +45,11 @@ ScenePathResult resolveScenePath(QQuickItem *root, const QString &path)
     for (const QString &segment : segments) {
         bool isNumber = false;
         const int index = segment.toInt(&isNumber);
-        QQuickItem *next = isNumber && index >= 0 ? visibleChild(current, index)
-                                                  : findDescendantByName(current, segment);
+        QQuickItem *next =
+            isNumber && index >= 0 ? visibleChild(current, index) : findDescendantByName(current, segment);
         if (!next) {
-            const QString where = walked.isEmpty() ? QStringLiteral("the scene root") : QLatin1Char('\'') + walked + QLatin1Char('\'');
+            const QString where =
+                walked.isEmpty() ? QStringLiteral("the scene root") : QLatin1Char('\'') + walked + QLatin1Char('\'');
             const QString what = isNumber ? QStringLiteral("no visible child %1").arg(index)
                                           : QStringLiteral("nothing named '%1'").arg(segment);
             return {nullptr, what + QStringLiteral(" under ") + where};

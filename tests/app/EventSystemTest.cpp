@@ -10,8 +10,7 @@ using Events::EventSystem;
 
 namespace {
 
-class NarrowerEvent : public GameUIEvent {
-};
+class NarrowerEvent : public GameUIEvent {};
 
 TEST(EventSystem, DeliversByExactRunTimeTypeOnly)
 {

@@ -61,15 +61,21 @@ TEST_F(MainMenuTest, EachSwitchAsksForOneInterstitialAndClosesBeforeOpening)
         std::vector<std::string> events;
     };
     const Step steps[] = {
-        {"mainMenuPanel/ShowWeightCalsPanel", "WeightCalculatorPanel", 1,
+        {"mainMenuPanel/ShowWeightCalsPanel",
+         "WeightCalculatorPanel",
+         1,
          {"close mainMenuPanel", "open WeightCalculatorPanel"}},
         // settings never asks for an ad
-        {"WeightCalculatorPanel/ShowMenuPanel", "mainMenuPanel", 1,
+        {"WeightCalculatorPanel/ShowMenuPanel",
+         "mainMenuPanel",
+         1,
          {"close WeightCalculatorPanel", "open mainMenuPanel"}},
         {"mainMenuPanel/ShowSettingsPanel", "SettingsUI", 0, {"close mainMenuPanel", "open SettingsUI"}},
         // leaving settings does
         {"SettingsUI/ShowMenuPanel", "mainMenuPanel", 1, {"close SettingsUI", "open mainMenuPanel"}},
-        {"mainMenuPanel/ShowCostCalsPanel", "CostCalculatorPanel", 1,
+        {"mainMenuPanel/ShowCostCalsPanel",
+         "CostCalculatorPanel",
+         1,
          {"close mainMenuPanel", "open CostCalculatorPanel"}},
     };
     for (const Step &step : steps) {

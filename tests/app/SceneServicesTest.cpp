@@ -1,11 +1,11 @@
 #include "SceneFixture.h"
 
+#include "engagement/PopupsService.h"
 #include "platform/DebugPanel.h"
 #include "platform/EventSystem.h"
 #include "platform/GameUIEvent.h"
 #include "platform/ObjectPooler.h"
 #include "platform/SceneSingleton.h"
-#include "engagement/PopupsService.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -14,7 +14,9 @@
 class ProbeService : public SceneSingleton<ProbeService> {
     Q_OBJECT
 public:
-    explicit ProbeService(QQuickItem *parent = nullptr) : SceneSingleton<ProbeService>(parent) {}
+    explicit ProbeService(QQuickItem *parent = nullptr)
+        : SceneSingleton<ProbeService>(parent)
+    {}
 };
 
 // A one-instance service whose own start-up asks for its instance, as a
@@ -93,8 +95,8 @@ TEST_F(SceneServices, AfterQuittingSingletonsAnswerNullWithAWarning)
     ASSERT_TRUE(PopupsService::SceneInstance());
     host->quit();
     EXPECT_EQ(PopupsService::SceneInstance(), nullptr);
-    EXPECT_TRUE(log.hasWarningLine(
-        QStringLiteral("[Singleton] Instance 'PopupsService' already destroyed. Returning null.")));
+    EXPECT_TRUE(
+        log.hasWarningLine(QStringLiteral("[Singleton] Instance 'PopupsService' already destroyed. Returning null.")));
 
     launch(); // a relaunch starts with nothing held in memory
     EXPECT_EQ(PopupsService::SceneInstance(), component<PopupsService>());
@@ -119,8 +121,8 @@ TEST_F(SceneServices, ListenerTogglesTheConverterAndIgnoresUnknownRequests)
     bus->FireEvent(hide);
     EXPECT_FALSE(visible(QStringLiteral("GeneralCalcsPanel")));
 
-    const char *const overlays[] = {"GeneralCalcsPanel", "RateUsPanel", "GoProPanel", "SupprotUsPanel",
-                                    "DebugPanel", "WeightCalculatorPanel"};
+    const char *const overlays[] = {"GeneralCalcsPanel", "RateUsPanel", "GoProPanel",
+                                    "SupprotUsPanel",    "DebugPanel",  "WeightCalculatorPanel"};
     GameUIEvent unknown = factory.NewEvent(true, static_cast<GameUI>(7));
     bus->FireEvent(unknown);
     for (const char *name : overlays)
@@ -161,7 +163,10 @@ protected:
         target->setPosition(QPointF(100, 200));
     }
 
-    QQuickItem *spawn(const QString &tag, QVector3D at = {}) { return pooler->SpawnFromPool(tag, at, QQuaternion(), target); }
+    QQuickItem *spawn(const QString &tag, QVector3D at = {})
+    {
+        return pooler->SpawnFromPool(tag, at, QQuaternion(), target);
+    }
 
     ObjectPooler *pooler = nullptr;
     std::unique_ptr<QQmlComponent> templ;

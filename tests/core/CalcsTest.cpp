@@ -137,7 +137,8 @@ TEST(Calcs, FullWeightCostPricesEachShareOfItsPart)
 
     // Shares are not checked: 50 and 30 price 80 % of the wax.
     const CostItemList partial{weightItem(T::W_Wax, 5, 1, W::Kilo, 50), weightItem(T::W_Wax, 3, 1, W::Kilo, 30)};
-    const double expected = 0.0 + (5.0 / 1000.0 * 1.0) * (50.0 / 100.0 * kWax) + (3.0 / 1000.0 * 1.0) * (30.0 / 100.0 * kWax);
+    const double expected =
+        0.0 + (5.0 / 1000.0 * 1.0) * (50.0 / 100.0 * kWax) + (3.0 / 1000.0 * 1.0) * (30.0 / 100.0 * kWax);
     EXPECT_EQ(Calcs::GetFullWeightCost(partial, grams), expected);
 
     // Any kind but wax takes the oil part.
@@ -148,7 +149,8 @@ TEST(Calcs, FullWeightCostSkipsSharesThatAreNotAboveZero)
 {
     const CandleEntity grams = candle(200, 10, W::Gram);
     for (double share : {0.0, -50.0, std::numeric_limits<double>::quiet_NaN()}) {
-        const CostItemList items{weightItem(T::W_Wax, 999, 1, W::Gram, share), weightItem(T::W_Wax, 5, 1, W::Kilo, 100)};
+        const CostItemList items{weightItem(T::W_Wax, 999, 1, W::Gram, share),
+                                 weightItem(T::W_Wax, 5, 1, W::Kilo, 100)};
         EXPECT_EQ(Calcs::GetFullWeightCost(items, grams), kWaxCost) << share;
     }
     EXPECT_EQ(Calcs::GetFullWeightCost({}, grams), 0.0);
@@ -163,7 +165,7 @@ TEST(Calcs, FullWeightCostStopsAtAnEmptySlot)
 TEST(Calcs, FullWeightCostConvertsOnlyItemsInAnotherUnit)
 {
     const double perUnit = 25.0 / 7;
-    ASSERT_NE(perUnit / 28.34952 * 28.34952, perUnit);   // a conversion would show
+    ASSERT_NE(perUnit / 28.34952 * 28.34952, perUnit); // a conversion would show
     const CandleEntity ounces = candle(10, 10, W::Ounc);
     const double wax = 10.0 / 110.0 * 100.0;
     EXPECT_EQ(Calcs::GetFullWeightCost({weightItem(T::W_Wax, 25, 7, W::Ounc, 100)}, ounces), perUnit * (1.0 * wax));
@@ -214,18 +216,22 @@ TEST_F(CalcsSheetTest, OtherItemsAddUpInTheirFixedOrder)
                  labour = 1.3, additional = 1.7;
     CostFactsheet sheet{std::vector<CostEntityType>{}};
     sheet.CostItems = {
-        pieceItem(T::Q_AdditionalCost, additional, 0), pieceItem(T::Q_Labor, labour * 60, 1, 1),
-        pieceItem(T::Q_WickStick, stickers, 1),         pieceItem(T::Q_Box, box, 1),
-        pieceItem(T::Q_ThanksCart, thanks, 1),          pieceItem(T::Q_Labels, labels, 1),
-        pieceItem(T::Q_Jars, jars, 1),                  pieceItem(T::Q_Wicks, wicks, 1),
+        pieceItem(T::Q_AdditionalCost, additional, 0),
+        pieceItem(T::Q_Labor, labour * 60, 1, 1),
+        pieceItem(T::Q_WickStick, stickers, 1),
+        pieceItem(T::Q_Box, box, 1),
+        pieceItem(T::Q_ThanksCart, thanks, 1),
+        pieceItem(T::Q_Labels, labels, 1),
+        pieceItem(T::Q_Jars, jars, 1),
+        pieceItem(T::Q_Wicks, wicks, 1),
         pieceItem(T::Q_Lids, lids, 1),
-        pieceItem(T::None, 1000, 1),                        // never counted
-        weightItem(T::W_Wax, 1000, 1, W::Gram, 100),         // priced by weight, not here
+        pieceItem(T::None, 1000, 1),                 // never counted
+        weightItem(T::W_Wax, 1000, 1, W::Gram, 100), // priced by weight, not here
     };
-    const double expected = lids + wicks + jars + labels + thanks + box + stickers + (1.0 / 60 * (labour * 60)) / 1
-        + additional;
-    const double reversed = additional + (1.0 / 60 * (labour * 60)) / 1 + stickers + box + thanks + labels + jars
-        + wicks + lids;
+    const double expected =
+        lids + wicks + jars + labels + thanks + box + stickers + (1.0 / 60 * (labour * 60)) / 1 + additional;
+    const double reversed =
+        additional + (1.0 / 60 * (labour * 60)) / 1 + stickers + box + thanks + labels + jars + wicks + lids;
     ASSERT_NE(expected, reversed);
     EXPECT_EQ(Calcs::GetOtherItemsTotalCost(sheet), expected);
 }

@@ -21,11 +21,11 @@ TEST_F(CostItemTest, NewItemTakesItsDefaultsFromTheKindAndTheConfiguration)
         int kind;
         CostItemType itemType;
     } cases[] = {
-        {0, CostItemType::Weight},    {1, CostItemType::Weight},    {2, CostItemType::Weight},
-        {3, CostItemType::Quantity},  {4, CostItemType::Quantity},  {5, CostItemType::Quantity},
-        {6, CostItemType::Quantity},  {7, CostItemType::Quantity},  {8, CostItemType::Quantity},
-        {9, CostItemType::Quantity},  {10, CostItemType::Weight},   {11, CostItemType::Quantity},
-        {12, CostItemType::Quantity}, {13, CostItemType::Weight},   {-1, CostItemType::Weight},
+        {0, CostItemType::Weight},    {1, CostItemType::Weight},   {2, CostItemType::Weight},
+        {3, CostItemType::Quantity},  {4, CostItemType::Quantity}, {5, CostItemType::Quantity},
+        {6, CostItemType::Quantity},  {7, CostItemType::Quantity}, {8, CostItemType::Quantity},
+        {9, CostItemType::Quantity},  {10, CostItemType::Weight},  {11, CostItemType::Quantity},
+        {12, CostItemType::Quantity}, {13, CostItemType::Weight},  {-1, CostItemType::Weight},
     };
     for (const auto &c : cases) {
         const auto kind = static_cast<CostEntityType>(c.kind);
@@ -70,14 +70,14 @@ struct DerivedCase {
 TEST_F(CostItemTest, DerivedValuesTurnUndefinedQuotientsIntoZero)
 {
     const DerivedCase cases[] = {
-        {0, 0, 0, 0, 0, 0},                       // 0 / 0
-        {10, 0, 0, kInf, kInf, 0},                // 10 / 0; labour (0 / 60 * 10) / 0 is 0 / 0
+        {0, 0, 0, 0, 0, 0},        // 0 / 0
+        {10, 0, 0, kInf, kInf, 0}, // 10 / 0; labour (0 / 60 * 10) / 0 is 0 / 0
         {-10, 0, 0, -kInf, -kInf, 0},
         {12, 6, 2, 6, 2, (6.0 / 60 * 12) / 2},
         {25, 90, 1, 25, 25.0 / 90, 37.5},
         {25, 90, 3, 25.0 / 3, 25.0 / 90, 12.5},
-        {25, 90, 0, kInf, 25.0 / 90, kInf},       // minutes of work but no candles
-        {kInf, kInf, kInf, 0, 0, 0},              // inf / inf
+        {25, 90, 0, kInf, 25.0 / 90, kInf}, // minutes of work but no candles
+        {kInf, kInf, kInf, 0, 0, 0},        // inf / inf
         {kNaN, 1, 1, 0, 0, 0},
         {20, 30, 5, 4, 20.0 / 30, (30.0 / 60 * 20) / 5},
     };

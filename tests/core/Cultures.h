@@ -17,7 +17,8 @@ inline NumberCulture commaCulture()
 // Makes a culture current for one test and restores the previous one.
 class CurrentCultureScope {
 public:
-    explicit CurrentCultureScope(const NumberCulture &culture) : m_previous(NumberCulture::Current())
+    explicit CurrentCultureScope(const NumberCulture &culture)
+        : m_previous(NumberCulture::Current())
     {
         NumberCulture::SetCurrent(culture);
     }

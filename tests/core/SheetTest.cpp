@@ -108,13 +108,13 @@ TEST_F(CostFactsheetTest, FullPercentageIsAnExactSumOfZeroOrHundred)
         {{50, 50, 0}, true},
         {{70}, false},
         {{100, 0.0000001}, false},
-        {{0.1, 64.1, 35.8}, false},   // in this order the sum falls just short of 100
+        {{0.1, 64.1, 35.8}, false}, // in this order the sum falls just short of 100
         {{-20, 120}, true},
     };
     for (const PercentageCase &c : cases) {
         CostFactsheet sheet(Kinds{T::W_FragranceOils});
-        sheet.CostItems[0]->Percentage = 45;   // another kind does not count
-        sheet.CostItems.push_back(nullptr);     // nor does an empty slot
+        sheet.CostItems[0]->Percentage = 45; // another kind does not count
+        sheet.CostItems.push_back(nullptr);  // nor does an empty slot
         for (double share : c.waxShares) {
             sheet.CostItems.push_back(makeItem(T::W_Wax, 0));
             sheet.CostItems.back()->Percentage = share;
@@ -147,15 +147,15 @@ protected:
     {
         ConfiguredCache::SetUp();
         sheet.CostItems = {
-            makeItem(T::Q_Jars, 12, 6),            // 2 per jar
-            makeItem(T::W_Wax, 5, 0, 1),           // 5 per unit
-            makeItem(T::Q_Jars, 1, 2),             // 0.5 per jar
-            makeItem(T::Q_Labor, 20, 30, 5),       // 2 per candle
-            makeItem(T::W_Wax, 10, 0, 4),          // 2.5 per unit
+            makeItem(T::Q_Jars, 12, 6),      // 2 per jar
+            makeItem(T::W_Wax, 5, 0, 1),     // 5 per unit
+            makeItem(T::Q_Jars, 1, 2),       // 0.5 per jar
+            makeItem(T::Q_Labor, 20, 30, 5), // 2 per candle
+            makeItem(T::W_Wax, 10, 0, 4),    // 2.5 per unit
             makeItem(T::Q_AdditionalCost, 1.5, 9, 9),
             makeItem(T::Q_AdditionalCost, 0.25),
             makeItem(T::None, 3, 4),
-            makeItem(T::Q_Wicks, 0, 0),            // 0 / 0 counts as 0
+            makeItem(T::Q_Wicks, 0, 0), // 0 / 0 counts as 0
             makeItem(static_cast<T>(10), 8, 1, 1),
         };
     }
@@ -230,11 +230,7 @@ TEST(ListUtils, SwapOutsideTheListChangesNothing)
         int b;
         std::vector<int> expected;
     } cases[] = {
-        {0, 2, {3, 2, 1}},
-        {1, 1, {1, 2, 3}},
-        {0, 3, {1, 2, 3}},
-        {-1, 0, {1, 2, 3}},
-        {2, 100, {1, 2, 3}},
+        {0, 2, {3, 2, 1}}, {1, 1, {1, 2, 3}}, {0, 3, {1, 2, 3}}, {-1, 0, {1, 2, 3}}, {2, 100, {1, 2, 3}},
     };
     for (const auto &c : cases) {
         numbers = {1, 2, 3};

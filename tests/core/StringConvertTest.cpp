@@ -28,10 +28,9 @@ TEST(StringConvert, UnitSystemLabels)
         int index;
         const char *expected;
     } cases[] = {
-        {2, 1, "oz"}, {2, 2, "lb"}, {2, 0, "lb"}, {2, -1, "lb"},
-        {0, 1, "g"}, {0, 2, "Kg"}, {1, 1, "g"}, {1, 2, "Kg"},
-        {3, 1, "g"}, {3, 2, "Kg"},   // the pound counts as metric here
-        {9, 1, "g"}, {9, 2, "Kg"},
+        {2, 1, "oz"}, {2, 2, "lb"}, {2, 0, "lb"}, {2, -1, "lb"}, {0, 1, "g"},
+        {0, 2, "Kg"}, {1, 1, "g"},  {1, 2, "Kg"}, {3, 1, "g"},   {3, 2, "Kg"}, // the pound counts as metric here
+        {9, 1, "g"},  {9, 2, "Kg"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(StringConvert::ToString(static_cast<WeightValute>(c.unit), c.index), c.expected)
@@ -45,23 +44,10 @@ TEST(StringConvert, CurrencySymbolsAndCodes)
         const char *symbol;
         const char *code;
     } cases[] = {
-        {0, "€", "EUR"},
-        {1, "$", "USD"},
-        {2, "£", "GBP"},
-        {18, "$b", "BOB"},
-        {51, "﷼", "IRR"},
-        {58, "₩", "KRW"},
-        {67, "₮", "MNT"},
-        {68, " د.إ", "MAD"},   // the dirham sign after one space
-        {87, "Дин.", "RSD"},
-        {92, "₩", "KRW"},
-        {105, " د.إ", "AED"},
-        {106, "£", "GBP"},
-        {107, "$", "USD"},
-        {110, "Bs", "VEF"},
-        {113, "Z$", "ZWD"},
-        {114, "€", "EUR"},
-        {-1, "€", "EUR"},
+        {0, "€", "EUR"},     {1, "$", "USD"},    {2, "£", "GBP"},      {18, "$b", "BOB"}, {51, "﷼", "IRR"},
+        {58, "₩", "KRW"},    {67, "₮", "MNT"},   {68, " د.إ", "MAD"}, // the dirham sign after one space
+        {87, "Дин.", "RSD"}, {92, "₩", "KRW"},   {105, " د.إ", "AED"}, {106, "£", "GBP"}, {107, "$", "USD"},
+        {110, "Bs", "VEF"},  {113, "Z$", "ZWD"}, {114, "€", "EUR"},    {-1, "€", "EUR"},
     };
     for (const auto &c : cases) {
         const auto valute = static_cast<CostValuteEnum>(c.valute);
@@ -151,9 +137,9 @@ TEST(StringConvert, DoubleToStringRoundsTiesToEven)
         {0.0004, 3, "0"},
         {-0.0004, 3, "0"},
         {1e-7, 10, "1E-07"},
-        {1.5, 40, "1.5"},        // more decimals than a double holds
-        {2.7, -1, "3"},          // no negative decimals: as 0
-        {1e20, 3, "1E+20"},      // too large to have decimals, and not overflowed by scaling
+        {1.5, 40, "1.5"},   // more decimals than a double holds
+        {2.7, -1, "3"},     // no negative decimals: as 0
+        {1e20, 3, "1E+20"}, // too large to have decimals, and not overflowed by scaling
         {1e300, 3, "1E+300"},
         {std::numeric_limits<double>::infinity(), 3, "∞"},
         {std::numeric_limits<double>::quiet_NaN(), 3, "NaN"},
@@ -184,7 +170,7 @@ TEST(StringConvert, DoubleToStringUsesTheCurrentCulture)
 {
     CurrentCultureScope scope(commaCulture());
     EXPECT_EQ(StringConvert::DoubleToString(1.239, 2), "1,24");
-    EXPECT_EQ(StringConvert::DoubleToString(12345.5, 3), "12345,5");   // no group separator
+    EXPECT_EQ(StringConvert::DoubleToString(12345.5, 3), "12345,5"); // no group separator
     EXPECT_EQ(StringConvert::DoubleToString(12345.5, 0), "12346");
 }
 
@@ -203,7 +189,7 @@ TEST(StringConvert, TimeString)
         {-65, "0 0"},
         {-0.5, "0 0"},
         {600.99, "10 0"},
-        {1e12, "35791394 7"},   // saturates at the largest 32-bit minute count
+        {1e12, "35791394 7"}, // saturates at the largest 32-bit minute count
         {std::numeric_limits<double>::quiet_NaN(), "0 0"},
     };
     for (const auto &c : cases)

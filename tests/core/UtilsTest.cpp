@@ -1,5 +1,5 @@
-#include "core/ResourceManager.h"
 #include "core/Utils.h"
+#include "core/ResourceManager.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,9 @@ namespace {
 TEST(Utils, AllTypesAreEveryKindButNoneInValueOrder)
 {
     using T = CostEntityType;
-    const std::array<T, 11> expected{T::W_Wax, T::W_FragranceOils, T::Q_Jars, T::Q_Wicks, T::Q_Lids, T::Q_Labels,
-                                     T::Q_ThanksCart, T::Q_Box, T::Q_WickStick, T::Q_Labor, T::Q_AdditionalCost};
+    const std::array<T, 11> expected{T::W_Wax,       T::W_FragranceOils, T::Q_Jars,          T::Q_Wicks,
+                                     T::Q_Lids,      T::Q_Labels,        T::Q_ThanksCart,    T::Q_Box,
+                                     T::Q_WickStick, T::Q_Labor,         T::Q_AdditionalCost};
     EXPECT_EQ(Utils::GetAllTypes(), expected);
 }
 
@@ -32,9 +33,15 @@ TEST(Utils, WeightUnitsCycle)
         int from;
         WeightValute expected;
     } cases[] = {
-        {0, WeightValute::Kilo}, {1, WeightValute::Ounc}, {2, WeightValute::Pound}, {3, WeightValute::Gram},
+        {0, WeightValute::Kilo},
+        {1, WeightValute::Ounc},
+        {2, WeightValute::Pound},
+        {3, WeightValute::Gram},
         // Values outside the enumeration rejoin the cycle at its start.
-        {4, WeightValute::Gram}, {57, WeightValute::Gram}, {-1, WeightValute::Gram}, {-9, WeightValute::Gram},
+        {4, WeightValute::Gram},
+        {57, WeightValute::Gram},
+        {-1, WeightValute::Gram},
+        {-9, WeightValute::Gram},
     };
     for (const auto &c : cases)
         EXPECT_EQ(Utils::GetNextWeightValute(static_cast<WeightValute>(c.from)), c.expected) << c.from;

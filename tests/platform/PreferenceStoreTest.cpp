@@ -1,5 +1,5 @@
-#include "platform/Log.h"
 #include "platform/PreferenceStore.h"
+#include "platform/Log.h"
 
 #include "TempDir.h"
 

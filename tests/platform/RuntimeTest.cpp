@@ -1,5 +1,5 @@
-#include "platform/Clock.h"
 #include "platform/Runtime.h"
+#include "platform/Clock.h"
 
 #include <QObject>
 

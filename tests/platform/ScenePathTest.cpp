@@ -45,8 +45,8 @@ public:
     }
 
     QQuickItem root;
-    QQuickItem *header = nullptr, *headerTitle = nullptr, *rowA = nullptr, *rowB = nullptr,
-               *rowC = nullptr, *rowCTitle = nullptr, *rootTitle = nullptr;
+    QQuickItem *header = nullptr, *headerTitle = nullptr, *rowA = nullptr, *rowB = nullptr, *rowC = nullptr,
+               *rowCTitle = nullptr, *rootTitle = nullptr;
 };
 
 TEST_F(ScenePathTest, ResolvesSegmentBySegment)

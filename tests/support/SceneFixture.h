@@ -3,15 +3,15 @@
 #include "TempDir.h"
 
 #include "platform/AppHost.h"
-#include "scene/SceneModules.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Reachability.h"
 #include "platform/Scene.h"
-#include "testkit/SceneDriver.h"
 #include "platform/UrlOpener.h"
+#include "scene/SceneModules.h"
+#include "testkit/SceneDriver.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,7 @@
 
 AddCostReportItemPanel::AddCostReportItemPanel(QQuickItem *parent)
     : platform::SceneComponent(parent)
-{
-}
+{}
 
 void AddCostReportItemPanel::ShowPanel()
 {

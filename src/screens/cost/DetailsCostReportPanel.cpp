@@ -6,8 +6,7 @@
 
 DetailsCostReportPanel::DetailsCostReportPanel(QQuickItem *parent)
     : platform::SceneComponent(parent)
-{
-}
+{}
 
 void DetailsCostReportPanel::SetPanel(bool isZero, const CostItemList &waxItem, const CostItemList &oilItem,
                                       const CandleEntity &candle, CostValuteEnum costType)

@@ -13,8 +13,8 @@ protected:
 
     QString anyNumberText()
     {
-        static const char *const texts[] = {"0", "1", "2.5", "12", "33.3", "33.4", "50", "60", "100", "150",
-                                            "-3", "", "abc", "0.001", "1e3"};
+        static const char *const texts[] = {"0",   "1",   "2.5", "12", "33.3", "33.4",  "50", "60",
+                                            "100", "150", "-3",  "",   "abc",  "0.001", "1e3"};
         return QString::fromLatin1(texts[pick(int(std::size(texts)))]);
     }
 

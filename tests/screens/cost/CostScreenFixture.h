@@ -104,7 +104,8 @@ protected:
             EXPECT_TRUE(pair->Panel->isVisible());
             const CostItem &item = *sheet().CostItems[std::size_t(k)];
             EXPECT_TRUE(sameValues(*pair->Item, item)) << "position " << k;
-            const bool weightKind = item.QType == CostEntityType::W_Wax || item.QType == CostEntityType::W_FragranceOils;
+            const bool weightKind =
+                item.QType == CostEntityType::W_Wax || item.QType == CostEntityType::W_FragranceOils;
             EXPECT_EQ(qobject_cast<CostWeightSlot *>(pair->Panel) != nullptr, weightKind) << "position " << k;
             const std::shared_ptr<CostItem> &rowItem = slotRow(k)->item();
             EXPECT_EQ(rowItem, pair->Item) << "position " << k;

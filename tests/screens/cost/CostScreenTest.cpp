@@ -44,7 +44,8 @@ TEST_F(CostScreenTest, ExactSumsOfSharesInRowOrderDecideWhetherTheCostIsShown)
         {{Kind::W_Wax, Kind::W_Wax}, {"0", "0"}, ""},
         {{Kind::W_FragranceOils, Kind::W_FragranceOils}, {"70", "20"}, "Please allocate 100% of FO"},
         // both kinds short: the oils are named
-        {{Kind::W_Wax, Kind::W_Wax, Kind::W_FragranceOils, Kind::W_FragranceOils}, {"10", "10", "10", "10"},
+        {{Kind::W_Wax, Kind::W_Wax, Kind::W_FragranceOils, Kind::W_FragranceOils},
+         {"10", "10", "10", "10"},
          "Please allocate 100% of FO"},
         {{}, {}, ""},
     };
@@ -143,19 +144,15 @@ TEST_F(CostScreenTest, TheCandleRowCapsTheLoadAndReadsNegativeAmountsAsZero)
         const char *shown;
     };
     const Case cases[] = {
-        {"OilsPercentageText", "150", "99"},
-        {"OilsPercentageText", "99", "99"},
-        {"OilsPercentageText", "-100", "0"},
-        {"OilsPercentageText", "x", "x"},
-        {"WeightText", "-5", "0"},
-        {"WeightText", "250", "250"},
+        {"OilsPercentageText", "150", "99"}, {"OilsPercentageText", "99", "99"}, {"OilsPercentageText", "-100", "0"},
+        {"OilsPercentageText", "x", "x"},    {"WeightText", "-5", "0"},          {"WeightText", "250", "250"},
     };
     for (const Case &c : cases) {
         const QString path = QStringLiteral("CostCalculatorPanel/CostPageCandleSlot/") + QLatin1String(c.input);
         type(path, QLatin1String(c.typed));
         EXPECT_EQ(text(path), QLatin1String(c.shown)) << c.typed;
         EXPECT_EQ(NumberText::Format(std::strcmp(c.input, "WeightText") == 0 ? sheet().Candle->Weight
-                                                                           : sheet().Candle->OilPercentage,
+                                                                             : sheet().Candle->OilPercentage,
                                      "0.####"),
                   NumberText::Format(NumberText::Parse(c.shown), "0.####"))
             << c.typed;
@@ -202,10 +199,11 @@ TEST_F(CostScreenTest, TheAddDialogOffersEveryKindInOrderAndAppendsOne)
     tap(QStringLiteral("CostCalculatorPanel/AddItemButton"));
     auto *dialog = component<AddCostReportItemPanel>();
     ASSERT_TRUE(dialog->isVisible());
-    const QStringList expected{QStringLiteral("Wax"),    QStringLiteral("Fragrance oil"), QStringLiteral("Jars"),
-                               QStringLiteral("Wicks"),  QStringLiteral("Lids"),          QStringLiteral("Labels"),
-                               QStringLiteral("Thanks card"), QStringLiteral("Box"),      QStringLiteral("Wick Sticker"),
-                               QStringLiteral("Labor"),  QStringLiteral("Additional")};
+    const QStringList expected{
+        QStringLiteral("Wax"),         QStringLiteral("Fragrance oil"), QStringLiteral("Jars"),
+        QStringLiteral("Wicks"),       QStringLiteral("Lids"),          QStringLiteral("Labels"),
+        QStringLiteral("Thanks card"), QStringLiteral("Box"),           QStringLiteral("Wick Sticker"),
+        QStringLiteral("Labor"),       QStringLiteral("Additional")};
     EXPECT_EQ(dialog->TypesDropdown.options(), expected);
     select(QStringLiteral("CostCalculatorPanel/AddCostReportItemPanel/TypesDropdown"), QStringLiteral("Fragrance oil"));
     tap(QStringLiteral("CostCalculatorPanel/AddCostReportItemPanel/Add"));

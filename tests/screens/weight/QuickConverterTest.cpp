@@ -1,8 +1,8 @@
 #include "SceneFixture.h"
 
+#include "core/StringConvert.h"
 #include "platform/EventSystem.h"
 #include "platform/GameUIEvent.h"
-#include "core/StringConvert.h"
 
 namespace {
 
