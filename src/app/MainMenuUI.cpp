@@ -15,6 +15,9 @@ void MainMenuUI::start()
     _popupsService = SceneSingleton<PopupsService>::SceneInstance();
     if (_popupsService)
         _popupsService->EnteredApp();
+    // The featured card's first check of the run; later ones as the menu returns.
+    if (meetMePanel)
+        meetMePanel->Check(true);
     // The one initialisation of the ad manager in a run, after start-up.
     if (_adManager)
         _adManager->Initialize();
@@ -80,6 +83,8 @@ void MainMenuUI::showPanel(MainMenuPanel type, bool active)
     switch (type) {
     case MainMenuPanel::MainMenu:
         mainMenuPanel.setActive(active);
+        if (active && meetMePanel)
+            meetMePanel->Check(false);
         break;
     case MainMenuPanel::WeightCalcs:
         if (weightPanel)

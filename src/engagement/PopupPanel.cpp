@@ -1,5 +1,8 @@
 #include "engagement/PopupPanel.h"
 
+#include "engagement/OutboundLinks.h"
+#include "platform/Platform.h"
+
 #include <utility>
 
 PopupPanel::PopupPanel(QQuickItem *parent)
@@ -8,13 +11,27 @@ PopupPanel::PopupPanel(QQuickItem *parent)
 
 void PopupPanel::ShowPanel(std::function<void(bool)> onClose)
 {
+    setLink();
     _onClose = std::move(onClose);
     setActive(true);
 }
 
-void PopupPanel::ClosePanel()
+void PopupPanel::takeAction(const QString &link)
 {
-    setActive(false);
+    OutboundLinks::open(platform().urlOpener(), link);
+    finish(true);
+}
+
+void PopupPanel::dismiss()
+{
+    finish(false);
+}
+
+// The callback goes before hiding, and only once: a second press of a button
+// while the popup fades cannot report twice.
+void PopupPanel::finish(bool tookAction)
+{
     if (auto onClose = std::exchange(_onClose, nullptr))
-        onClose(false);
+        onClose(tookAction);
+    setActive(false);
 }

@@ -7,6 +7,13 @@ RateUsPanel {
     visible: false
 
     PopupCard {
-        onCloseRequested: panel.ClosePanel()
+        picture: "qrc:/UiIcons/star.svg"
+        title: qsTr("Enjoying Candle Calculator?")
+        message: qsTr("If it saves you time at the workbench, a quick rating on Google Play helps other candle makers find it.")
+        actionText: qsTr("Rate the app")
+        actionName: "OpenRateUs_Button"
+        dismissName: "OnClose_Button"
+        onActionRequested: panel.OpenRateUs_Button()
+        onDismissRequested: panel.OnClose_Button()
     }
 }

@@ -56,9 +56,8 @@ ApplicationWindow {
             anchors.fill: parent
             menu: mainMenu
 
-            MeetMePanel {
+            MeetMeView {
                 id: meetMe
-                objectName: "MeetMePanel"
                 parent: menuScreen.meetMeSlot
                 width: parent ? parent.width : 0
             }
@@ -68,13 +67,16 @@ ApplicationWindow {
     DeferredView { id: costScreen; view: "Screens/CostCalculatorView.qml"; onMenuRequested: mainMenu.ShowMenuPanel() }
     DeferredView { id: mixScreen; view: "Screens/MixIngredientsView.qml"; onMenuRequested: mainMenu.ShowMenuPanel() }
     DeferredView { id: settingsScreen; view: "Screens/SettingsView.qml"; onMenuRequested: mainMenu.ShowMenuPanel() }
+    DeferredView { id: about; view: "Engagement/AboutView.qml" }
+    Binding { target: settingsScreen.ready; property: "aboutPanel"; value: about.ready; when: settingsScreen.ready !== null }
+    Binding { target: settingsScreen.ready; property: "debugPanel"; value: debugLog; when: settingsScreen.ready !== null }
 
     // Popups and overlays
     DeferredView { id: quickCalcs; view: "Screens/GeneralCalcsView.qml" }
     DeferredView { id: rateUs; view: "Engagement/RateUsView.qml" }
     DeferredView { id: goPro; view: "Engagement/GoProView.qml" }
     DeferredView { id: supportUs; view: "Engagement/SupportUsView.qml" }
-    DebugPanelView { anchors.fill: parent }
+    DebugPanelView { id: debugLog; anchors.fill: parent }
 
     // The hardware back button leaves any screen for the menu.
     onClosing: (close) => {

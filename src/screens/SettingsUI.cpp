@@ -1,5 +1,13 @@
 #include "screens/SettingsUI.h"
 
+#include "core/NumberText.h"
+#include "core/StringConvert.h"
+#include "core/Utils.h"
+#include "data/UserConfigManager.h"
+#include "platform/Clock.h"
+#include "platform/EventSystem.h"
+#include "platform/Platform.h"
+
 SettingsUI::SettingsUI(QQuickItem *parent)
     : platform::SceneComponent(parent)
 {}
@@ -7,4 +15,104 @@ SettingsUI::SettingsUI(QQuickItem *parent)
 void SettingsUI::SetPanel(bool active)
 {
     setActive(active);
+    if (!active) {
+        // The about panel lies over this screen; it does not outlive it.
+        if (AboutPanel.isActive())
+            setAboutPanel(false);
+        return;
+    }
+    _weightValute = UserConfigManager::WeightValute();
+    _costValute = UserConfigManager::CostValute();
+    _defaultCostPerHour = UserConfigManager::DefaultCostPerHour();
+    setUI();
+}
+
+void SettingsUI::setUI()
+{
+    weightValuteText.setText(StringConvert::ToString(_weightValute, 2));
+    costValuteText.setText(StringConvert::ToCurrencyCode(_costValute));
+    m_fillingInputs = true;
+    laborValueInput.setText(NumberText::Format(_defaultCostPerHour, "0.##"));
+    m_fillingInputs = false;
+    laborCurrnecy.setText(StringConvert::ToString(_costValute));
+}
+
+// Settings stores only grams (metric) or ounces (imperial).
+void SettingsUI::ChangeWeightCurencie()
+{
+    _weightValute = _weightValute == WeightValute::Gram ? WeightValute::Ounc : WeightValute::Gram;
+    weightValuteText.setText(StringConvert::ToString(_weightValute, 2));
+    UserConfigManager::SetWeightValute(_weightValute);
+}
+
+void SettingsUI::ChangeCostCurencie()
+{
+    _costValute = Utils::GetNextCostValute(_costValute);
+    costValuteText.setText(StringConvert::ToCurrencyCode(_costValute));
+    laborCurrnecy.setText(StringConvert::ToString(_costValute));
+    UserConfigManager::SetCostValute(_costValute);
+}
+
+// Every edit saves; a text that is not a number saves 0. The input keeps
+// what was typed.
+void SettingsUI::ChangeCostPerHourValue()
+{
+    if (m_fillingInputs)
+        return;
+    UserConfigManager::SetCostPerHourValute(NumberText::Parse(laborValueInput.textUtf8()));
+}
+
+void SettingsUI::SetDefaultReportItems()
+{}
+
+void SettingsUI::ShowAboutPanel()
+{
+    setAboutPanel(!AboutPanel.isActive());
+}
+
+// The about panel belongs to another feature folder: it is reached through
+// its screen object, by the name of its operation.
+void SettingsUI::setAboutPanel(bool active)
+{
+    if (QQuickItem *about = AboutPanel.item())
+        QMetaObject::invokeMethod(about, "SetPanel", Q_ARG(bool, active));
+}
+
+void SettingsUI::ShowSupportUs_Button()
+{
+    GameUIEvent event = _uiEvent.NewEvent(GameUI::SupportUs);
+    if (Events::EventSystem *bus = Events::EventSystem::Current())
+        bus->FireEvent(event);
+}
+
+void SettingsUI::DebugButtonDown()
+{
+    isButtonDown = true;
+    pressedTime = platform().clock().localNow();
+    setWantsUpdate(true);
+}
+
+void SettingsUI::DebugButtonUp()
+{
+    endHold();
+}
+
+// Runs only while the screen is active, so a hold never fires while it is closed.
+void SettingsUI::update()
+{
+    if (!isButtonDown)
+        return;
+    const double held = double(pressedTime.msecsTo(platform().clock().localNow())) / 1000.0;
+    if (held < DebugHoldSeconds)
+        return;
+    endHold();
+    if (debugPanel)
+        debugPanel->SetActive();
+}
+
+void SettingsUI::endHold()
+{
+    isButtonDown = false;
+    pressedTime = QDateTime();
+    setWantsUpdate(false);
 }

@@ -1,13 +1,68 @@
 #pragma once
 
+#include "core/CostValuteEnum.h"
+#include "core/WeightValute.h"
+#include "platform/DebugPanel.h"
+#include "platform/GameUIEvent.h"
 #include "platform/SceneComponent.h"
+#include "platform/Widgets.h"
 
-// Weight unit, currency, labour rate and default cost items.
+#include <QDateTime>
+#include <QPointer>
+
+// Unit system, currency, labour rate per hour and default cost items; the
+// about and support-us panels; and a hidden press-and-hold that opens the
+// debug log.
 class SettingsUI : public platform::SceneComponent {
     Q_OBJECT
     QML_ELEMENT
+    Q_PROPERTY(QQuickItem *weightValuteText READ get_weightValuteText WRITE set_weightValuteText)
+    Q_PROPERTY(QQuickItem *costValuteText READ get_costValuteText WRITE set_costValuteText)
+    Q_PROPERTY(QQuickItem *laborValueInput READ get_laborValueInput WRITE set_laborValueInput)
+    Q_PROPERTY(QQuickItem *laborCurrnecy READ get_laborCurrnecy WRITE set_laborCurrnecy)
+    Q_PROPERTY(DebugPanel *debugPanel READ get_debugPanel WRITE set_debugPanel)
+    // The screen object that carries the about panel.
+    Q_PROPERTY(QQuickItem *aboutPanel READ get_aboutPanel WRITE set_aboutPanel)
+    CANDLE_WIDGET(Label, weightValuteText, weightValuteText)
+    CANDLE_WIDGET(Label, costValuteText, costValuteText)
+    CANDLE_WIDGET(TextInput, laborValueInput, laborValueInput)
+    CANDLE_WIDGET(Label, laborCurrnecy, laborCurrnecy)
+    CANDLE_WIDGET(ScreenObject, AboutPanel, aboutPanel)
+
 public:
+    // How long the hidden debug spot is held before the log opens.
+    static constexpr double DebugHoldSeconds = 15.0;
+
     explicit SettingsUI(QQuickItem *parent = nullptr);
 
     Q_INVOKABLE void SetPanel(bool active);
+    Q_INVOKABLE void ChangeWeightCurencie();
+    Q_INVOKABLE void ChangeCostCurencie();
+    Q_INVOKABLE void ChangeCostPerHourValue();
+    Q_INVOKABLE void SetDefaultReportItems();
+    Q_INVOKABLE void ShowAboutPanel();
+    Q_INVOKABLE void ShowSupportUs_Button();
+    Q_INVOKABLE void DebugButtonDown();
+    Q_INVOKABLE void DebugButtonUp();
+
+    DebugPanel *get_debugPanel() const { return debugPanel; }
+    void set_debugPanel(DebugPanel *panel) { debugPanel = panel; }
+
+protected:
+    void update() override;
+
+private:
+    void setUI();
+    void setAboutPanel(bool active);
+    void endHold();
+
+    QPointer<DebugPanel> debugPanel;
+    WeightValute _weightValute = WeightValute::Gram;
+    CostValuteEnum _costValute = CostValuteEnum::Euro;
+    double _defaultCostPerHour = 0;
+    GameUIEvent _uiEvent;
+    bool isButtonDown = false;
+    QDateTime pressedTime;
+    // setUI() writing the rate input is not an edit of the rate.
+    bool m_fillingInputs = false;
 };

@@ -1,13 +1,128 @@
 import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
 import Candle.Platform
 import Candle.Screens
 
+// Settings as a phone shows them: grouped rows, each with its current value
+// on the right. Every change is saved at once.
 SettingsUI {
     id: panel
     objectName: "SettingsUI"
     // The header's back button: the shell shows the menu.
     signal menuRequested()
     visible: false
+
+    weightValuteText: unitValue
+    costValuteText: currencyValue
+    laborValueInput: rateInput
+    laborCurrnecy: rateSymbol
+
+    component SectionTitle: Label {
+        font.pixelSize: Theme.fontSmall
+        font.weight: Font.DemiBold
+        font.letterSpacing: 1
+        font.capitalization: Font.AllUppercase
+        color: Theme.primaryDark
+        Layout.topMargin: Theme.spacingMedium
+        Layout.leftMargin: Theme.spacingXSmall
+    }
+    // A white group of rows, divided by hairlines.
+    component Group: Rectangle {
+        default property alias rows: groupRows.data
+        radius: Theme.radius
+        color: Theme.surface
+        border.color: Theme.divider
+        Layout.fillWidth: true
+        implicitHeight: groupRows.implicitHeight
+        clip: true
+        ColumnLayout {
+            id: groupRows
+            width: parent.width
+            spacing: 0
+        }
+    }
+    component Hairline: Rectangle {
+        color: Theme.divider
+        implicitHeight: 1
+        Layout.fillWidth: true
+        Layout.leftMargin: Theme.margin + Theme.touchTarget - Theme.spacingXSmall + Theme.spacingMedium
+    }
+    component RowIcon: Rectangle {
+        property string iconName
+        radius: Theme.radiusSmall
+        color: Theme.surfaceWarm
+        Layout.preferredWidth: Theme.touchTarget - Theme.spacingXSmall
+        Layout.preferredHeight: Theme.touchTarget - Theme.spacingXSmall
+        Image {
+            anchors.centerIn: parent
+            source: "qrc:/UiIcons/" + parent.iconName + ".svg"
+            sourceSize.width: 24
+            sourceSize.height: 24
+        }
+    }
+    component RowTitles: ColumnLayout {
+        property string title
+        property string detail
+        spacing: Theme.spacingTiny
+        Layout.fillWidth: true
+        Label {
+            text: parent.title
+            font.pixelSize: Theme.fontBody
+            font.weight: Font.Medium
+            color: Theme.text
+            elide: Text.ElideRight
+            Layout.fillWidth: true
+        }
+        Label {
+            visible: text !== ""
+            text: parent.detail
+            font.pixelSize: Theme.fontSmall
+            color: Theme.textMuted
+            wrapMode: Text.WordWrap
+            Layout.fillWidth: true
+        }
+    }
+    // A tappable row: icon, title and detail, then whatever is declared
+    // inside (the current value) and a chevron.
+    component SettingRow: ItemDelegate {
+        id: row
+        property string title
+        property string detail
+        property string iconName
+        default property alias trailing: trailingRow.data
+        Accessible.name: title
+        Layout.fillWidth: true
+        implicitHeight: Math.max(Theme.touchTarget + Theme.padding, rowContent.implicitHeight + 2 * Theme.spacingMedium)
+        leftPadding: Theme.margin
+        rightPadding: Theme.margin
+        background: Rectangle { color: row.down ? Theme.surfaceWarm : "transparent" }
+        // Declared as a child rather than inline, so that it can carry an id.
+        contentItem: rowContent
+        RowLayout {
+            id: rowContent
+            spacing: Theme.spacingMedium
+            RowIcon { iconName: row.iconName }
+            RowTitles { title: row.title; detail: row.detail }
+            Row {
+                id: trailingRow
+                spacing: Theme.spacingXSmall
+                Layout.alignment: Qt.AlignVCenter
+            }
+            Label {
+                text: "\u203A"
+                font.pixelSize: Theme.fontDisplay
+                color: Theme.textMuted
+                Layout.alignment: Qt.AlignVCenter
+            }
+        }
+    }
+    component ValueText: Label {
+        font.pixelSize: Theme.fontBody
+        font.weight: Font.DemiBold
+        color: Theme.primaryDark
+        anchors.verticalCenter: parent ? parent.verticalCenter : undefined
+    }
 
     Rectangle {
         anchors.fill: parent
@@ -17,5 +132,134 @@ SettingsUI {
         id: header
         title: qsTr("Settings")
         onBackClicked: panel.menuRequested()
+    }
+
+    Flickable {
+        anchors.top: header.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        contentHeight: column.implicitHeight + 2 * Theme.margin
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+
+        ColumnLayout {
+            id: column
+            x: Theme.margin
+            y: Theme.spacingSmall
+            width: parent.width - 2 * Theme.margin
+            spacing: Theme.spacingSmall
+
+            SectionTitle { text: qsTr("Units and money") }
+            Group {
+                SettingRow {
+                    objectName: "ChangeWeightCurencie"
+                    title: qsTr("Unit system")
+                    detail: qsTr("Metric (kg, g) or imperial (lb, oz)")
+                    iconName: "menu_weight"
+                    onClicked: panel.ChangeWeightCurencie()
+                    ValueText { id: unitValue; objectName: "weightValuteText" }
+                }
+                Hairline {}
+                SettingRow {
+                    objectName: "ChangeCostCurencie"
+                    title: qsTr("Currency")
+                    detail: qsTr("Tap for the next currency")
+                    iconName: "menu_cost"
+                    onClicked: panel.ChangeCostCurencie()
+                    ValueText { id: currencyValue; objectName: "costValuteText" }
+                }
+                Hairline {}
+                // The rate is typed in place: the row itself is not a button.
+                Item {
+                    Layout.fillWidth: true
+                    implicitHeight: rateRow.implicitHeight + 2 * Theme.spacingMedium
+                    RowLayout {
+                        id: rateRow
+                        anchors.fill: parent
+                        anchors.leftMargin: Theme.margin
+                        anchors.rightMargin: Theme.margin
+                        spacing: Theme.spacingMedium
+                        RowIcon { iconName: "clock" }
+                        RowTitles {
+                            title: qsTr("Labour rate")
+                            detail: qsTr("Per hour of work")
+                        }
+                        TextField {
+                            id: rateInput
+                            objectName: "laborValueInput"
+                            Accessible.name: qsTr("Labour rate per hour")
+                            font.pixelSize: Theme.fontField
+                            color: Theme.text
+                            horizontalAlignment: TextInput.AlignRight
+                            inputMethodHints: Qt.ImhFormattedNumbersOnly
+                            selectByMouse: true
+                            Layout.preferredWidth: 96
+                            Layout.preferredHeight: Theme.touchTarget + Theme.spacingSmall
+                            onTextChanged: panel.ChangeCostPerHourValue()
+                        }
+                        Label {
+                            id: rateSymbol
+                            objectName: "laborCurrnecy"
+                            font.pixelSize: Theme.fontBody
+                            font.weight: Font.DemiBold
+                            color: Theme.primaryDark
+                            Layout.minimumWidth: Theme.spacingLarge
+                        }
+                    }
+                }
+            }
+
+            SectionTitle { text: qsTr("Cost sheet") }
+            Group {
+                SettingRow {
+                    objectName: "SetDefaultReportItems"
+                    title: qsTr("Default items")
+                    detail: qsTr("The items a new cost sheet starts with")
+                    iconName: "new_sheet"
+                    onClicked: panel.SetDefaultReportItems()
+                }
+            }
+
+            SectionTitle { text: qsTr("About") }
+            Group {
+                SettingRow {
+                    objectName: "ShowAboutPanel"
+                    title: qsTr("About Candle Calculator")
+                    detail: qsTr("Our pages, our other app, our story")
+                    iconName: "info"
+                    onClicked: panel.ShowAboutPanel()
+                }
+                Hairline {}
+                SettingRow {
+                    objectName: "ShowSupportUs_Button"
+                    title: qsTr("Support us")
+                    detail: qsTr("A rating helps other makers find the app")
+                    iconName: "heart"
+                    onClicked: panel.ShowSupportUs_Button()
+                }
+            }
+
+            // Holding the version line opens the developer log.
+            Button {
+                objectName: "DebugButton"
+                Accessible.name: qsTr("Version")
+                flat: true
+                Layout.alignment: Qt.AlignHCenter
+                Layout.topMargin: Theme.spacingMedium
+                implicitHeight: Theme.touchTarget
+                background: Item {}
+                contentItem: Label {
+                    text: qsTr("Candle Calculator %1").arg(Qt.application.version).trim()
+                    font.pixelSize: Theme.fontSmall
+                    color: Theme.textMuted
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                }
+                onPressed: panel.DebugButtonDown()
+                onReleased: panel.DebugButtonUp()
+                onCanceled: panel.DebugButtonUp()
+            }
+        }
     }
 }

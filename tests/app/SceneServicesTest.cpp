@@ -142,7 +142,7 @@ TEST_F(SceneServices, ListenerOpensThePopupsItIsAskedFor)
     GameUIEvent rate = factory.NewEvent([&taken](bool clicked) { taken = clicked; }, GameUI::RateUsPopup);
     bus->FireEvent(rate);
     EXPECT_TRUE(visible(QStringLiteral("RateUsPanel")));
-    tap(QStringLiteral("RateUsPanel/ClosePanel"));
+    tap(QStringLiteral("RateUsPanel/OnClose_Button"));
     EXPECT_FALSE(taken) << "dismissing the popup reports false";
 }
 
@@ -218,6 +218,7 @@ TEST_F(SceneServices, DebugLogPutsEveryMessageOnItsOwnLine)
 {
     DebugPanel *panel = DebugPanel::SceneInstance();
     ASSERT_TRUE(panel);
+    panel->ClearText(); // services write their start-up lines
     panel->LogError(QStringLiteral("A"));
     panel->LogError(QStringLiteral("B %1"));
     EXPECT_EQ(text(QStringLiteral("DebugPanel/ErrorMessage")), QStringLiteral("\nA\nB %1"));
