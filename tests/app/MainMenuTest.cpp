@@ -8,6 +8,8 @@
 #include <QQmlExpression>
 #include <QSignalSpy>
 
+#include <functional>
+
 namespace {
 
 using Panel = MainMenuUI::MainMenuPanel;
@@ -116,17 +118,18 @@ TEST_F(MainMenuTest, ChoosingTheShowingScreenAsksForAnAdAndChangesNothing)
 // The scene's back-button handler compares the active screen by its name.
 TEST_F(MainMenuTest, TheSceneReadsTheActiveScreenByItsEnumName)
 {
+    MainMenuUI *shell = menu;
     const struct {
-        void (MainMenuUI::*show)();
+        std::function<void()> show;
         const char *name;
     } switches[] = {
-        {&MainMenuUI::ShowWeightCalsPanel, "WeightCalcs"},
-        {&MainMenuUI::ShowSettingsPanel, "Settings"},
-        {&MainMenuUI::ShowMixPanel, "Mix"},
-        {&MainMenuUI::ShowMenuPanel, "MainMenu"},
+        {[shell] { shell->ShowWeightCalsPanel(); }, "WeightCalcs"},
+        {[shell] { shell->ShowSettingsPanel(); }, "Settings"},
+        {[shell] { shell->ShowMixPanel(); }, "Mix"},
+        {[shell] { shell->ShowMenuPanel(); }, "MainMenu"},
     };
     for (const auto &s : switches) {
-        (menu->*s.show)();
+        s.show();
         QQmlExpression isActive(qmlContext(menu), menu,
                                 QStringLiteral("activePanel === MainMenuUI.MainMenuPanel.") + QLatin1String(s.name));
         EXPECT_TRUE(isActive.evaluate().toBool()) << s.name;
