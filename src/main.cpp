@@ -9,18 +9,29 @@
 
 int main(int argc, char *argv[])
 {
-    QGuiApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Meltora"));
     QCoreApplication::setApplicationName(QStringLiteral("CandleCalc"));
     QCoreApplication::setApplicationVersion(QStringLiteral(CANDLE_VERSION));
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Calculator for scented container candles"));
-    parser.addHelpOption();
-    parser.addVersionOption();
+    parser.setApplicationDescription(QCoreApplication::translate("main", "Calculator for scented container candles"));
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
     const QCommandLineOption dataDir(QStringLiteral("data-dir"),
-                                     QStringLiteral("Keep settings and the database in <dir>."), QStringLiteral("dir"));
+                                     QCoreApplication::translate("main", "Keep settings and the database in <dir>."),
+                                     QStringLiteral("dir"));
     parser.addOption(dataDir);
+    {
+        // --help and --version answer before the window system is opened, so they work without a display.
+        const QCoreApplication commandLine(argc, argv);
+        parser.parse(QCoreApplication::arguments());
+        if (parser.isSet(version))
+            parser.showVersion();
+        if (parser.isSet(help))
+            parser.showHelp();
+    }
+
+    QGuiApplication app(argc, argv);
     parser.process(app);
 
     platform::AppHost::Options options = scene::hostOptions();

@@ -1,0 +1,23 @@
+# Runs APP with ARGS (a ;-list) away from any display and fails unless it exits 0
+# and every regular expression in LINES matches a whole line of its standard output.
+unset(ENV{DISPLAY})
+unset(ENV{WAYLAND_DISPLAY})
+unset(ENV{QT_QPA_PLATFORM})
+execute_process(COMMAND ${APP} ${ARGS}
+  RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "${APP} ${ARGS} exited with ${status}\n${output}${errors}")
+endif()
+string(REPLACE "\n" ";" output_lines "${output}")
+foreach(pattern IN LISTS LINES)
+  set(found FALSE)
+  foreach(line IN LISTS output_lines)
+    if(line MATCHES "^${pattern}$")
+      set(found TRUE)
+      break()
+    endif()
+  endforeach()
+  if(NOT found)
+    message(FATAL_ERROR "${APP} ${ARGS}: no line matches \"${pattern}\" in\n${output}")
+  endif()
+endforeach()
