@@ -47,12 +47,16 @@ bool AppHost::launch(QString *error)
 
     m_engine = std::make_unique<QQmlApplicationEngine>();
     m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+    // Warnings of the load are collected for the error message; the connection
+    // ends with the load, before the list it writes to goes out of scope.
     QStringList warnings;
-    QObject::connect(m_engine.get(), &QQmlEngine::warnings, m_engine.get(), [&warnings](const QList<QQmlError> &list) {
-        for (const QQmlError &e : list)
-            warnings.append(e.toString());
-    });
+    const QMetaObject::Connection collecting = QObject::connect(m_engine.get(), &QQmlEngine::warnings, m_engine.get(),
+                                                                [&warnings](const QList<QQmlError> &list) {
+                                                                    for (const QQmlError &e : list)
+                                                                        warnings.append(e.toString());
+                                                                });
     m_engine->load(m_options.sceneUrl);
+    QObject::disconnect(collecting);
     const QList<QObject *> roots = m_engine->rootObjects();
     m_window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(roots.first());
     if (!m_window) {
