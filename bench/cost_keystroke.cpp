@@ -2,51 +2,25 @@
 // event, the row's re-read, the sheet update, the recalculation and every
 // label it rewrites. Runs the real scene offscreen on the manual clock.
 
-#include "platform/AppHost.h"
-#include "platform/Clock.h"
-#include "platform/PreferenceStore.h"
-#include "platform/Reachability.h"
-#include "platform/Scene.h"
-#include "platform/UrlOpener.h"
-#include "scene/SceneModules.h"
+#include "BenchScene.h"
+
 #include "screens/CostCalculatorPanel.h"
-#include "testkit/SceneDriver.h"
 
 #include <QGuiApplication>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
-
-#include <memory>
 
 namespace {
 
 using Kind = CostEntityType;
 
-struct CostScreen {
-    QTemporaryDir dataFolder;
-    std::unique_ptr<platform::AppHost> host;
-    std::unique_ptr<testkit::SceneDriver> driver;
+struct CostScreen : BenchScene {
     CostCalculatorPanel *panel = nullptr;
 
     CostScreen()
     {
-        platform::AppHost::Options options = scene::hostOptions();
-        options.dataFolder = dataFolder.path();
-        options.locale = QLocale(QStringLiteral("en_US"));
-        options.clockMode = platform::Runtime::Mode::Manual;
-        options.clock = std::make_shared<platform::ManualClock>();
-        options.preferences = std::make_shared<platform::MemoryPreferenceStore>();
-        options.urlOpener = std::make_shared<platform::RecordingUrlOpener>();
-        options.reachability = std::make_shared<platform::SwitchReachability>();
-        host = std::make_unique<platform::AppHost>(std::move(options));
-        QString error;
-        if (!host->launch(&error))
-            qFatal("scene did not load: %s", qPrintable(error));
-        driver = std::make_unique<testkit::SceneDriver>(*host);
-        driver->settle();
         driver->tap(QStringLiteral("mainMenuPanel/ShowCostCalsPanel"));
-        panel = host->scene().findComponent<CostCalculatorPanel>(true);
+        panel = component<CostCalculatorPanel>();
         panel->StartBuildedReport({Kind::W_Wax,
                                    Kind::W_Wax,
                                    Kind::W_FragranceOils,
@@ -80,8 +54,6 @@ struct CostScreen {
     }
 
     static QString row(int k) { return QStringLiteral("CostCalculatorPanel/ScrollPanel/%1").arg(k); }
-
-    QQuickItem *input(const QString &path) const { return driver->find(path); }
 };
 
 CostScreen &screen()
@@ -93,7 +65,7 @@ CostScreen &screen()
 // Alternates two texts so that every write is a change.
 void typeInto(benchmark::State &state, const QString &path, const QString &a, const QString &b)
 {
-    QQuickItem *field = screen().input(path);
+    QQuickItem *field = screen().find(path);
     if (!field) {
         state.SkipWithError("input not found");
         return;
@@ -145,7 +117,6 @@ int main(int argc, char **argv)
     screen();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    screen().driver.reset();
-    screen().host.reset();
+    screen().close();
     return 0;
 }

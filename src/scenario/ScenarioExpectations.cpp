@@ -81,6 +81,21 @@ void Session::doExpectReadonly(const Command &c)
     expectEditable(c, false);
 }
 
+void Session::doExpectHeight(const Command &c)
+{
+    int height = 0;
+    if (!intArg(c.args[1], height))
+        return;
+    QString error;
+    const QQuickItem *item = m_driver->find(c.args[0], &error);
+    if (!item) {
+        fail(error);
+        return;
+    }
+    const int got = qRound(item->height());
+    expectation(got == height, QStringLiteral("%1 px").arg(height), QStringLiteral("%1 px").arg(got));
+}
+
 void Session::doExpectLog(const Command &c)
 {
     QString error;

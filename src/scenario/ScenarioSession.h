@@ -59,6 +59,7 @@ public:
     void doExpectHidden(const Command &c);
     void doExpectEditable(const Command &c);
     void doExpectReadonly(const Command &c);
+    void doExpectHeight(const Command &c);
     void doExpectLog(const Command &c);
     void doExpectDevlog(const Command &c);
     void doExpectUrl(const Command &c);

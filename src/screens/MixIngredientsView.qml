@@ -1,7 +1,10 @@
 import QtQuick
+import QtQuick.Controls
 import Candle.Platform
 import Candle.Screens
 
+// The blend calculator: what is blended and how much, the ingredients, and
+// the blend's price and the batch cost at the foot of the screen.
 MixIngredientsPanel {
     id: panel
     objectName: "MixIngredientsPanel"
@@ -9,14 +12,130 @@ MixIngredientsPanel {
     signal menuRequested()
     visible: false
 
+    responseMessage: result.messageLabel
+    mixTotalValueText: result.perUnitLabel
+    mixTotalCostValute: result.perUnitCurrency
+    mixTotalWeightValute: result.perUnitUnit
+    totalWeightValueText: batch.weightInput
+    totalWeightValute: batch.weightUnit
+    totalCostValute: result.batchCurrency
+    totalCostValue: result.batchCostLabel
+    mixOilTemplate: Component { MixSlotView {} }
+    weightTypeButtonText: batch.kindLabel
+    scrollPanel: rows
+    menuPanel: mixMenu
+    addItemButton: addButton
+    infoPanel: info
+
     Rectangle {
         anchors.fill: parent
         color: Theme.background
     }
+    // Declared before the list so that the screen's own buttons are found
+    // first by name.
     ScreenHeader {
         id: header
         title: qsTr("Blend calculator")
         onBackClicked: panel.menuRequested()
+        ToolButton {
+            objectName: "ShowInfoPanel"
+            Accessible.name: qsTr("How it works")
+            icon.source: "qrc:/UiIcons/info.svg"
+            icon.color: Theme.textOnPrimary
+            implicitWidth: Theme.touchTarget
+            implicitHeight: Theme.touchTarget
+            onClicked: panel.ShowInfoPanel()
+        }
         GeneralCalcsButtonView {}
+        ToolButton {
+            objectName: "ShowMenu"
+            Accessible.name: qsTr("Menu")
+            icon.source: "qrc:/UiIcons/more.svg"
+            icon.color: Theme.textOnPrimary
+            implicitWidth: Theme.touchTarget
+            implicitHeight: Theme.touchTarget
+            onClicked: panel.ShowMenu()
+        }
+    }
+    Flickable {
+        id: flick
+        anchors.top: header.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: result.top
+        contentHeight: content.height + 2 * Theme.spacingMedium
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: ScrollBar {}
+
+        Column {
+            id: content
+            x: Theme.spacingMedium
+            y: Theme.spacingMedium
+            width: flick.width - 2 * Theme.spacingMedium
+            spacing: Theme.spacingMedium
+
+            MixBatchCard {
+                id: batch
+                width: parent.width
+                height: implicitHeight
+                kindIcon: panel.kindIcon
+                onKindClicked: panel.OnMixWeightTypeChange()
+                onWeightEdited: panel.OnTotalWeightChange()
+                onWeightUnitClicked: panel.OnTotalWeightValuteChange()
+            }
+            Label {
+                text: qsTr("Ingredients")
+                font.pixelSize: Theme.fontCaption
+                font.weight: Font.DemiBold
+                font.capitalization: Font.AllUppercase
+                color: Theme.textMuted
+                leftPadding: Theme.spacingXSmall
+                topPadding: Theme.spacingXSmall
+            }
+            Column {
+                id: rows
+                objectName: "ScrollPanel"
+                width: parent.width
+            }
+            Button {
+                id: addButton
+                objectName: "AddItemButton"
+                text: qsTr("Add an ingredient")
+                Accessible.name: text
+                icon.source: "qrc:/UiIcons/add.svg"
+                flat: true
+                width: parent.width
+                height: 56
+                font.pixelSize: Theme.fontBody
+                onClicked: panel.AddItem()
+                background: Rectangle {
+                    radius: Theme.radius
+                    color: addButton.down ? Theme.surfaceWarm : Theme.background
+                    border.color: Theme.accent
+                    border.width: 2
+                }
+            }
+        }
+    }
+    MixResultBar {
+        id: result
+        messageShown: panel.messageShown
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        onPerUnitUnitClicked: panel.OnMixTotalCostValuteChange()
+    }
+    MixMenuView {
+        id: mixMenu
+        objectName: "MenuPanel"
+        anchors.fill: parent
+        panel: panel
+    }
+    MixInfoView {
+        id: info
+        objectName: "InfoPanel"
+        anchors.fill: parent
+        panel: panel
     }
 }

@@ -1,11 +1,8 @@
-# Cost calculator: screen, item rows, candle row, details, add dialog; and
-# the pooled row list (rows/) that the blend screen shares.
+# Cost calculator: screen, item rows, candle row, details, add dialog. The
+# row list and the row pieces are in rows.cmake.
 # The generated type registrations include the row headers by file name.
-target_include_directories(candle_screens PRIVATE ${CMAKE_CURRENT_LIST_DIR}/cost ${CMAKE_CURRENT_LIST_DIR}/rows)
+target_include_directories(candle_screens PRIVATE ${CMAKE_CURRENT_LIST_DIR}/cost)
 target_sources(candle_screens PRIVATE
-  rows/ItemRow.h rows/ItemRow.cpp
-  rows/CostPanelPair.h rows/CostPanelPair.cpp
-  rows/CostRowList.h rows/CostRowList.cpp
   CostCalculatorPanel.h CostCalculatorPanel.cpp
   cost/ICostSlot.h
   cost/ItemInputSlot.h cost/ItemInputSlot.cpp
@@ -18,12 +15,6 @@ target_sources(candle_screens PRIVATE
 )
 qt_target_qml_sources(candle_screens QML_FILES
   CostCalculatorView.qml
-  cost/CostField.qml
-  cost/CostRowHeader.qml
-  cost/CostRowConfig.qml
-  cost/CostRowActions.qml
-  cost/CostRowReveal.qml
-  cost/CostLabelUnitButton.qml
   cost/CostPrimaryButton.qml
   cost/CostWeightSlotView.qml
   cost/ItemInputSlotView.qml

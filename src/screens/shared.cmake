@@ -1,5 +1,4 @@
 target_sources(candle_screens PRIVATE
-  MixIngredientsPanel.h MixIngredientsPanel.cpp
   SettingsUI.h SettingsUI.cpp
 )
-qt_target_qml_sources(candle_screens QML_FILES MixIngredientsView.qml SettingsView.qml)
+qt_target_qml_sources(candle_screens QML_FILES SettingsView.qml)

@@ -1,85 +1,29 @@
 #pragma once
 
 #include "core/CostItem.h"
-#include "core/CostValuteEnum.h"
 #include "platform/Widgets.h"
 #include "screens/cost/ICostSlot.h"
-#include "screens/rows/ItemRow.h"
+#include "screens/rows/FoldingItemRow.h"
 
-#include <memory>
+#include <QString>
 
-// What the weight and quantity rows share: the face, the fold-out, the
-// configuration panel, moving, deleting and reporting. A row kind keeps its
-// own item field and fills its own inputs.
-class CostItemSlot : public ItemRow, public ICostSlot {
+// What the weight and quantity rows share beyond the folding row: the kind's
+// icon and name, and the value per unit with its currency on the face.
+class CostItemSlot : public FoldingItemRow, public ICostSlot {
     Q_OBJECT
     QML_ANONYMOUS
-    Q_PROPERTY(QQuickItem *labelNameText READ get_labelNameText WRITE set_labelNameText)
     Q_PROPERTY(QQuickItem *labelValueText READ get_labelValueText WRITE set_labelValueText)
     Q_PROPERTY(QQuickItem *labelCostValuteText READ get_labelCostValuteText WRITE set_labelCostValuteText)
     Q_PROPERTY(QQuickItem *labelImage READ get_labelImage WRITE set_labelImage)
-    Q_PROPERTY(QQuickItem *infoPanel_O READ get_infoPanel_O WRITE set_infoPanel_O)
-    Q_PROPERTY(QQuickItem *configNameText READ get_configNameText WRITE set_configNameText)
-    // The look: the kind's name, the row's height (the view gives the folded
-    // one), and which of its panels show.
+    // The look: the kind's name under the item's name.
     Q_PROPERTY(QString kindName READ kindName NOTIFY itemBound)
-    Q_PROPERTY(qreal rowHeight READ rowHeight WRITE setRowHeight NOTIFY rowHeightChanged)
-    Q_PROPERTY(bool infoShown READ isInfoPanelShown NOTIFY infoShownChanged)
-    Q_PROPERTY(bool configShown READ isConfigPanelShown NOTIFY configShownChanged)
-    CANDLE_WIDGET(Label, LabelNameText, labelNameText)
     CANDLE_WIDGET(Label, LabelValueText, labelValueText)
     CANDLE_WIDGET(Label, LabelCostValuteText, labelCostValuteText)
     CANDLE_WIDGET(Image, LabelImage, labelImage)
-    CANDLE_WIDGET(ScreenObject, InfoPanel_O, infoPanel_O)
-    CANDLE_WIDGET(TextInput, ConfigNameText, configNameText)
 
 public:
-    void SetSlot(std::shared_ptr<CostItem> item, CostValuteEnum valute, int index) override;
-    void Reset(std::shared_ptr<CostItem> item) override;
-    void wipeObject() override;
-
-    Q_INVOKABLE void ShowInfoPanel();
-    Q_INVOKABLE void ShowConfigPanel();
-    Q_INVOKABLE void CloseConfigPanel();
-    Q_INVOKABLE void Apply();
-    Q_INVOKABLE void Discard();
-    Q_INVOKABLE void CleanEntity();
-    Q_INVOKABLE void DelteItem_BTN();
-    Q_INVOKABLE void MoveItemUp();
-    Q_INVOKABLE void MoveItemDown();
-
     QString kindName() const;
-    qreal rowHeight() const { return m_rowHeight; }
-    void setRowHeight(qreal height);
-    bool isInfoPanelShown() const { return m_infoShown; }
-    bool isConfigPanelShown() const { return m_configShown; }
-
-signals:
-    void itemBound();
-    void rowHeightChanged();
-    void infoShownChanged();
-    void configShownChanged();
 
 protected:
     explicit CostItemSlot(QQuickItem *parent = nullptr);
-
-    virtual void setEntity(std::shared_ptr<CostItem> item) = 0;
-    // Writes the item into the row; refill is a Reset, which keeps what a
-    // fresh item must not overwrite.
-    virtual void fill(bool refill) = 0;
-
-    void NotifyParent(bool setNew);
-
-    CostValuteEnum _cValute = CostValuteEnum::Euro;
-    bool _isSetted = false;
-
-private:
-    void lookUpBoxes();
-    void setConfigShown(bool shown);
-
-    platform::LayoutBox _infoRecTransform;
-    float _objectSize = 0;
-    qreal m_rowHeight = 0;
-    bool m_infoShown = false;
-    bool m_configShown = false;
 };

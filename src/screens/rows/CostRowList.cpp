@@ -108,7 +108,7 @@ void CostRowList::remove(int index)
         return;
     handBack(*m_pairs[std::size_t(index)]);
     for (int k = index; k < n - 1; ++k) {
-        m_pairs[std::size_t(k)] = m_pairs[std::size_t(k + 1)];
+        m_pairs[std::size_t(k)] = m_pairs[std::size_t(k) + 1];
         m_pairs[std::size_t(k)]->ChangeIndex(k);
     }
     m_pairs[std::size_t(n - 1)] = nullptr;

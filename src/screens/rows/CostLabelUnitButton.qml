@@ -4,13 +4,17 @@ import QtQuick.Layouts
 import Candle.Platform
 
 // "per g" under a row's price: tapping steps the unit the price is shown in.
+// Without a prefix it names the unit of the value above it ("g").
 AbstractButton {
     id: control
     property alias unitText: unit
+    property alias unitName: unit.objectName
+    property string prefix: qsTr("per")
+    property string accessibleText: qsTr("Price per %1, tap for the next unit").arg(unit.text)
 
     implicitWidth: content.implicitWidth + 2 * Theme.spacingIcon
     implicitHeight: 44
-    Accessible.name: qsTr("Price per %1, tap for the next unit").arg(unit.text)
+    Accessible.name: control.accessibleText
 
     // A 44 px target around a smaller chip.
     background: Rectangle {
@@ -27,7 +31,8 @@ AbstractButton {
         anchors.centerIn: parent
         spacing: Theme.spacingXSmall
         Label {
-            text: qsTr("per")
+            visible: control.prefix !== ""
+            text: control.prefix
             font.pixelSize: Theme.fontSmall
             color: Theme.textMuted
         }

@@ -4,10 +4,11 @@ import QtQuick.Layouts
 import Candle.Platform
 
 // A row's configuration strip over its face: a new name, and apply, discard
-// and clear.
+// and clear the item.
 Rectangle {
     id: root
     property alias nameInput: field
+    objectName: "ConfigPanel_O"
     signal applyClicked()
     signal discardClicked()
     signal cleanClicked()

@@ -3,18 +3,24 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Candle.Platform
 
-// The folded face of a cost row: the kind's icon, the item's name and kind,
-// its value per unit, and the buttons that open the configuration and fold
-// the row. Items declared inside form the line under the value.
+// The folded face of a list row (cost items, blend ingredients): the kind's
+// icon, the item's name and kind, its value, and the buttons that open the
+// configuration and fold the row. Items declared inside form the line under
+// the value; items given as nameLine form the line under the name, after the
+// kind.
 Item {
     id: root
     property alias icon: iconImage
+    property alias iconSource: iconImage.source
     property alias nameLabel: name
     property alias valueLabel: value
+    property alias valueName: value.objectName
     property alias currencyLabel: currency
+    property bool currencyShown: true
     property string kindName
     property bool unfolded: false
     default property alias valueLine: unitLine.data
+    property alias nameLine: nameLineRow.data
     signal foldClicked()
     signal configClicked()
 
@@ -61,12 +67,18 @@ Item {
                 elide: Text.ElideRight
                 Layout.fillWidth: true
             }
-            Label {
-                text: root.kindName
-                font.pixelSize: Theme.fontSmall
-                color: Theme.textMuted
-                elide: Text.ElideRight
+            RowLayout {
+                id: nameLineRow
+                spacing: Theme.spacingXSmall
                 Layout.fillWidth: true
+                Label {
+                    visible: root.kindName !== ""
+                    text: root.kindName
+                    font.pixelSize: Theme.fontSmall
+                    color: Theme.textMuted
+                    elide: Text.ElideRight
+                    Layout.fillWidth: true
+                }
             }
         }
         ColumnLayout {
@@ -85,6 +97,7 @@ Item {
                 Label {
                     id: currency
                     objectName: "LabelCostValuteText"
+                    visible: root.currencyShown
                     font.pixelSize: Theme.fontItemValue
                     font.weight: Font.Bold
                     color: Theme.primaryDark

@@ -3,12 +3,15 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Candle.Platform
 
-// A captioned number input of a cost row. Items declared inside sit to the
-// right of the input (a currency symbol, a unit button). edited() fires on
-// every change of the text, also when code sets it.
+// A captioned number input of a list row. Items declared inside sit to the
+// right of the input (a currency symbol, a unit button). With the caption
+// hidden the input takes its room and is announced by accessibleName.
+// edited() fires on every change of the text, also when code sets it.
 RowLayout {
     id: root
     property string caption
+    property bool captionShown: true
+    property string accessibleName: captionText.text
     property alias input: field
     property alias inputName: field.objectName
     property alias captionLabel: captionText
@@ -22,6 +25,7 @@ RowLayout {
 
     Label {
         id: captionText
+        visible: root.captionShown
         text: root.caption
         font.pixelSize: Theme.fontCaption
         color: Theme.textMuted
@@ -34,7 +38,7 @@ RowLayout {
     }
     TextField {
         id: field
-        Accessible.name: captionText.text
+        Accessible.name: root.accessibleName
         font.pixelSize: Theme.fontField
         color: readOnly ? Theme.textMuted : Theme.text
         inputMethodHints: Qt.ImhFormattedNumbersOnly

@@ -1,0 +1,14 @@
+# Blend calculator: the screen and its ingredient rows.
+target_include_directories(candle_screens PRIVATE ${CMAKE_CURRENT_LIST_DIR}/mix)
+target_sources(candle_screens PRIVATE
+  MixIngredientsPanel.h MixIngredientsPanel.cpp
+  mix/MixSlot.h mix/MixSlot.cpp
+)
+qt_target_qml_sources(candle_screens QML_FILES
+  MixIngredientsView.qml
+  mix/MixSlotView.qml
+  mix/MixBatchCard.qml
+  mix/MixResultBar.qml
+  mix/MixMenuView.qml
+  mix/MixInfoView.qml
+)

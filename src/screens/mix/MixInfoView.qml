@@ -1,0 +1,73 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Candle.Platform
+import Candle.Screens
+
+// How the blend calculator works, over the screen.
+Item {
+    id: overlay
+    required property MixIngredientsPanel panel
+    visible: false
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.scrimLight
+        MouseArea {
+            anchors.fill: parent
+            onClicked: overlay.panel.ShowInfoPanel()
+        }
+    }
+    Rectangle {
+        anchors.centerIn: parent
+        width: Math.min(parent.width - 2 * Theme.margin, 440)
+        height: Math.min(parent.height - 96, column.implicitHeight + 2 * Theme.paddingDialog)
+        radius: Theme.radius
+        color: Theme.surface
+
+        MouseArea { anchors.fill: parent }
+        Flickable {
+            anchors.fill: parent
+            anchors.margins: Theme.paddingDialog
+            contentHeight: column.implicitHeight
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            ColumnLayout {
+                id: column
+                width: parent.width
+                spacing: Theme.spacingMedium
+                Label {
+                    text: qsTr("How the blend is worked out")
+                    font.pixelSize: Theme.fontDialogTitle
+                    font.weight: Font.DemiBold
+                    color: Theme.text
+                    wrapMode: Text.WordWrap
+                    Layout.fillWidth: true
+                }
+                Repeater {
+                    model: [
+                        qsTr("Choose whether you blend waxes or fragrance oils, and enter how much blend to make."),
+                        qsTr("Add each ingredient with its share of the blend in percent. The shares must add up to exactly 100 %."),
+                        qsTr("Tap an ingredient to enter what you paid for the amount you bought; use ⋮ to rename or clear it."),
+                        qsTr("Each ingredient shows its weight in the batch. At the foot: the blend's price per unit of weight and the cost of the whole batch.")
+                    ]
+                    Label {
+                        required property string modelData
+                        text: modelData
+                        font.pixelSize: Theme.fontCaption
+                        color: Theme.text
+                        wrapMode: Text.WordWrap
+                        lineHeight: 1.15
+                        Layout.fillWidth: true
+                    }
+                }
+                CostPrimaryButton {
+                    objectName: "InfoPanelClose"
+                    text: qsTr("Got it")
+                    Layout.alignment: Qt.AlignRight
+                    onClicked: overlay.panel.ShowInfoPanel()
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,44 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Candle.Platform
+import Candle.Screens
+
+// The blend screen's menu, dropped from the header; a tap outside closes it.
+Item {
+    id: menu
+    required property MixIngredientsPanel panel
+    visible: false
+
+    MouseArea {
+        anchors.fill: parent
+        onClicked: menu.panel.ShowMenu()
+    }
+    Rectangle {
+        x: parent.width - width - Theme.spacingSmall
+        y: Theme.headerHeight + Theme.spacingXSmall
+        width: Math.min(parent.width - 2 * Theme.spacingSmall, 280)
+        height: entries.implicitHeight + 2 * Theme.spacingSmall
+        radius: Theme.radius
+        color: Theme.surface
+        border.color: Theme.divider
+
+        ColumnLayout {
+            id: entries
+            y: Theme.spacingSmall
+            width: parent.width
+            spacing: 0
+            ItemDelegate {
+                objectName: "NewFactsheet"
+                text: qsTr("New blend")
+                Accessible.name: text
+                icon.source: "qrc:/UiIcons/new_sheet.svg"
+                icon.color: Theme.primary
+                font.pixelSize: Theme.fontBody
+                implicitHeight: 52
+                Layout.fillWidth: true
+                onClicked: menu.panel.NewFactsheet()
+            }
+        }
+    }
+}

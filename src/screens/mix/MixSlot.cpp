@@ -1,0 +1,121 @@
+#include "screens/mix/MixSlot.h"
+
+#include "core/Calcs.h"
+#include "core/NumberText.h"
+#include "core/ResourceManager.h"
+#include "core/StringConvert.h"
+#include "core/Utils.h"
+
+namespace {
+
+// A redraw leaves an input alone while its text reads as the value, so that
+// what the user is typing ("12.", "050") is never rewritten under them.
+void showNumber(const platform::TextInput &input, double value, bool keepMatching)
+{
+    if (keepMatching && NumberText::Parse(input.textUtf8()) == value)
+        return;
+    input.setText(NumberText::General(value));
+}
+
+} // namespace
+
+MixSlot::MixSlot(QQuickItem *parent)
+    : FoldingItemRow(parent)
+{}
+
+QString MixSlot::kindIcon() const
+{
+    return _weightEntity ? platform::pictureUrl(ResourceManager::GetSprite(_weightEntity->QType).path) : QString();
+}
+
+void MixSlot::fill(bool refill)
+{
+    setCostValutes(refill);
+    setWeightValutes();
+    setLabelUI(*_weightEntity);
+    setInfoUI(*_weightEntity, refill);
+}
+
+// The share is written in full: a rounded text would be read back as a
+// different share on the row's next edit.
+void MixSlot::setCostValutes(bool keepMatching)
+{
+    showNumber(LabelPercentageValue, _weightEntity->Percentage, keepMatching);
+    InfoCostValuteText.setText(StringConvert::ToString(_cValute));
+}
+
+void MixSlot::setWeightValutes()
+{
+    LabelWeightValuteText.setText(StringConvert::ToString(_weightEntity->LabelWeightValute));
+    InfoWeightValuteText.setText(StringConvert::ToString(_weightEntity->WeightValute));
+}
+
+void MixSlot::setLabelUI(const CostItem &item)
+{
+    LabelNameText.setText(item.Name);
+    LabelWeightValue.setText(NumberText::Format(item.WeightInMix, "0.##"));
+}
+
+void MixSlot::setInfoUI(const CostItem &item, bool keepMatching)
+{
+    showNumber(InfoPriceText, item.Price, keepMatching);
+    showNumber(InfoWeightText, item.Weight, keepMatching);
+}
+
+bool MixSlot::validateInput()
+{
+    tempPrice = tempWeight = tempPercentage = 0;
+    tempPrice = NumberText::Parse(InfoPriceText.textUtf8());
+    tempWeight = NumberText::Parse(InfoWeightText.textUtf8());
+    tempPercentage = NumberText::Parse(LabelPercentageValue.textUtf8());
+    return true;
+}
+
+void MixSlot::UpdateEntity()
+{
+    _weightEntity->Price = tempPrice;
+    _weightEntity->Weight = tempWeight;
+    _weightEntity->Percentage = tempPercentage;
+    NotifyParent(false);
+}
+
+void MixSlot::OnInputValueChanged()
+{
+    if (_isSetted)
+        Calculate_BTN();
+}
+
+void MixSlot::Calculate_BTN()
+{
+    if (!_weightEntity)
+        return;
+    validateInput();
+    UpdateEntity();
+}
+
+// The amount bought keeps its number and now counts in the next unit.
+void MixSlot::ChangeWeightEditValue()
+{
+    if (!_weightEntity)
+        return;
+    _weightEntity->WeightValute = Utils::GetNextWeightValute(_weightEntity->WeightValute);
+    InfoWeightValuteText.setText(StringConvert::ToString(_weightEntity->WeightValute));
+    NotifyParent(false);
+    OnInputValueChanged();
+}
+
+// The weight in the blend is converted along, so that the number beside the
+// new unit is right also while the shares do not add up and the screen does
+// not redraw the row.
+void MixSlot::ChangeWeightLabelValue()
+{
+    if (!_weightEntity)
+        return;
+    const WeightValute from = _weightEntity->LabelWeightValute;
+    _weightEntity->LabelWeightValute = Utils::GetNextWeightValute(from);
+    _weightEntity->WeightInMix =
+        Calcs::ConvertValute(from, _weightEntity->LabelWeightValute, _weightEntity->WeightInMix);
+    LabelWeightValuteText.setText(StringConvert::ToString(_weightEntity->LabelWeightValute));
+    setLabelUI(*_weightEntity);
+    NotifyParent(false);
+}

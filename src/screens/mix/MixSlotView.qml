@@ -1,0 +1,137 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Candle.Platform
+import Candle.Screens
+
+// One ingredient of a blend, laid out as a cost row: the name, its share and
+// its weight in the batch on the face; price paid, amount bought, moving and
+// deleting in the fold-out; renaming and clearing behind the ⋮ button.
+MixSlot {
+    id: row
+    objectName: "MixSlot"
+    anchors.left: parent ? parent.left : undefined
+    anchors.right: parent ? parent.right : undefined
+    // The folded height; the component grows and shrinks it by the info panel.
+    rowHeight: 96
+    height: row.rowHeight
+
+    labelNameText: header.nameLabel
+    labelWeightValue: header.valueLabel
+    labelPercentageValue: shareField.input
+    labelWeightValuteText: labelUnit.unitText
+    infoPanel_O: info
+    infoPriceText: priceField.input
+    infoWeightText: weightField.input
+    infoWeightValuteText: weightUnit.unitLabel
+    infoCostValuteText: priceCurrency
+    configNameText: config.nameInput
+
+    // A row that folds out scrolls into view.
+    onInfoShownChanged: if (row.infoShown) reveal.run()
+    CostRowReveal {
+        id: reveal
+        row: row
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        anchors.bottomMargin: Theme.spacingSmall
+        radius: Theme.radius
+        color: Theme.surface
+        border.color: row.infoShown ? Theme.accent : Theme.divider
+
+        CostRowHeader {
+            id: header
+            width: parent.width
+            height: 88
+            iconSource: row.kindIcon
+            valueName: "LabelWeightValue"
+            currencyShown: false
+            unfolded: row.infoShown
+            onFoldClicked: row.ShowInfoPanel()
+            onConfigClicked: row.ShowConfigPanel()
+            nameLine: CostField {
+                id: shareField
+                captionShown: false
+                accessibleName: qsTr("Share of the blend")
+                inputName: "LabelPercentageValue"
+                height: Theme.touchTarget
+                Layout.fillWidth: true
+                Layout.maximumWidth: 132
+                onEdited: row.OnInputValueChanged()
+                Label {
+                    text: "%"
+                    font.pixelSize: Theme.fontField
+                    color: Theme.textMuted
+                }
+            }
+            CostLabelUnitButton {
+                id: labelUnit
+                objectName: "ChangeWeightLabelValue"
+                prefix: ""
+                accessibleText: qsTr("Weight in the blend in %1, tap for the next unit").arg(labelUnit.unitText.text)
+                onClicked: row.ChangeWeightLabelValue()
+            }
+        }
+        CostRowConfig {
+            id: config
+            width: parent.width
+            height: header.height
+            visible: row.configShown
+            onApplyClicked: row.Apply()
+            onDiscardClicked: row.Discard()
+            onCleanClicked: row.CleanEntity()
+        }
+        Item {
+            id: info
+            objectName: "InfoPanel_O"
+            visible: row.infoShown
+            y: header.height
+            x: Theme.spacingMedium
+            width: parent.width - 2 * Theme.spacingMedium
+            height: fields.height + Theme.spacingSmall
+
+            Column {
+                id: fields
+                width: parent.width
+                height: priceField.height + weightField.height + actions.height + 2 * spacing
+                spacing: Theme.spacingXSmall
+                CostField {
+                    id: priceField
+                    width: parent.width
+                    caption: qsTr("Price paid")
+                    inputName: "InfoPriceText"
+                    onEdited: row.OnInputValueChanged()
+                    Label {
+                        id: priceCurrency
+                        objectName: "InfoCostValuteText"
+                        font.pixelSize: Theme.fontField
+                        color: Theme.textMuted
+                    }
+                }
+                CostField {
+                    id: weightField
+                    width: parent.width
+                    caption: qsTr("Amount bought")
+                    inputName: "InfoWeightText"
+                    onEdited: row.OnInputValueChanged()
+                    UnitButton {
+                        id: weightUnit
+                        objectName: "ChangeWeightEditValue"
+                        unitName: "InfoWeightValuteText"
+                        implicitWidth: 76
+                        onClicked: row.ChangeWeightEditValue()
+                    }
+                }
+                CostRowActions {
+                    id: actions
+                    width: parent.width
+                    onUpClicked: row.MoveItemUp()
+                    onDownClicked: row.MoveItemDown()
+                    onDeleteClicked: row.DelteItem_BTN()
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,19 @@
+# The pooled row list of the list screens (cost, blend): the row base, the
+# folding row, the row/item pair and the row list, and the QML pieces the
+# rows of both screens are made of.
+# The generated type registrations include the row headers by file name.
+target_include_directories(candle_screens PRIVATE ${CMAKE_CURRENT_LIST_DIR}/rows)
+target_sources(candle_screens PRIVATE
+  rows/ItemRow.h rows/ItemRow.cpp
+  rows/FoldingItemRow.h rows/FoldingItemRow.cpp
+  rows/CostPanelPair.h rows/CostPanelPair.cpp
+  rows/CostRowList.h rows/CostRowList.cpp
+)
+qt_target_qml_sources(candle_screens QML_FILES
+  rows/CostField.qml
+  rows/CostRowHeader.qml
+  rows/CostRowConfig.qml
+  rows/CostRowActions.qml
+  rows/CostRowReveal.qml
+  rows/CostLabelUnitButton.qml
+)

@@ -1,0 +1,141 @@
+#include "screens/rows/FoldingItemRow.h"
+
+FoldingItemRow::FoldingItemRow(QQuickItem *parent)
+    : ItemRow(parent)
+{}
+
+void FoldingItemRow::lookUpBoxes()
+{
+    if (!_infoRecTransform)
+        _infoRecTransform.bind(InfoPanel_O.item());
+}
+
+void FoldingItemRow::SetSlot(std::shared_ptr<CostItem> item, CostValuteEnum valute, int index)
+{
+    if (!item)
+        return;
+    _isSetted = false;
+    lookUpBoxes();
+    if (_objectSize == 0)
+        _objectSize = float(m_rowHeight);
+    _cValute = valute;
+    setEntity(std::move(item));
+    _index = index;
+    fill(false);
+    _isSetted = true;
+    emit itemBound();
+}
+
+// The refill must not read its own half-written inputs back into the new item.
+void FoldingItemRow::Reset(std::shared_ptr<CostItem> item)
+{
+    if (!item)
+        return;
+    const bool wasSetted = _isSetted;
+    _isSetted = false;
+    setEntity(std::move(item));
+    fill(true);
+    _isSetted = wasSetted;
+    emit itemBound();
+}
+
+void FoldingItemRow::NotifyParent(bool setNew)
+{
+    if (item())
+        emit UpdateItem(item(), setNew, _index);
+}
+
+void FoldingItemRow::setRowHeight(qreal height)
+{
+    if (m_rowHeight == height)
+        return;
+    m_rowHeight = height;
+    emit rowHeightChanged();
+}
+
+void FoldingItemRow::ShowInfoPanel()
+{
+    lookUpBoxes();
+    if (m_infoShown) {
+        setRowHeight(_objectSize);
+    } else {
+        CloseConfigPanel();
+        setRowHeight(m_rowHeight + _infoRecTransform.height());
+    }
+    m_infoShown = !m_infoShown;
+    emit infoShownChanged();
+}
+
+void FoldingItemRow::setConfigShown(bool shown)
+{
+    if (m_configShown == shown)
+        return;
+    m_configShown = shown;
+    emit configShownChanged();
+}
+
+void FoldingItemRow::ShowConfigPanel()
+{
+    ConfigNameText.setText(QString());
+    setConfigShown(true);
+}
+
+void FoldingItemRow::CloseConfigPanel()
+{
+    setConfigShown(false);
+}
+
+void FoldingItemRow::Apply()
+{
+    if (!item())
+        return;
+    const QString name = ConfigNameText.text();
+    if (!name.trimmed().isEmpty()) {
+        item()->Name = name.toStdString();
+        LabelNameText.setText(name);
+    }
+    NotifyParent(false);
+    CloseConfigPanel();
+}
+
+void FoldingItemRow::Discard()
+{
+    ConfigNameText.setText(QString());
+    CloseConfigPanel();
+}
+
+void FoldingItemRow::CleanEntity()
+{
+    NotifyParent(true);
+    CloseConfigPanel();
+}
+
+void FoldingItemRow::DelteItem_BTN()
+{
+    if (item())
+        emit DeleteItem(_index, item()->Id, item()->QType);
+    wipeObject();
+}
+
+void FoldingItemRow::MoveItemUp()
+{
+    emit MoveItem(false, _index);
+}
+
+void FoldingItemRow::MoveItemDown()
+{
+    emit MoveItem(true, _index);
+}
+
+// A pooled row comes back folded, with its configuration panel closed.
+void FoldingItemRow::wipeObject()
+{
+    if (m_infoShown)
+        ShowInfoPanel();
+    CloseConfigPanel();
+    _index = 0;
+    platform::ScreenObject self;
+    self.bind(this);
+    self.setAsLastSibling();
+    setActive(false);
+}
