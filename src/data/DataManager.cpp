@@ -5,18 +5,37 @@
 #include "data/UserConfig.h"
 #include "data/UserConfigManager.h"
 #include "platform/Log.h"
+#include "platform/StaticResets.h"
+#include "platform/orm/SqlText.h"
+
+#include <optional>
 
 namespace {
 
-UserConfig loadRow()
+// The row as the start-up load read it from the file; none when it read none.
+std::optional<UserConfig> &rowAsRead()
+{
+    static std::optional<UserConfig> row;
+    return row;
+}
+
+[[maybe_unused]] const bool registeredReset = [] {
+    platform::StaticResets::onReset([] { rowAsRead().reset(); });
+    return true;
+}();
+
+std::optional<UserConfig> loadRow()
 {
     DataService service(DataManager::DatabaseName);
-    switch (service.CheckFile()) {
+    const DataService::FileState state = service.CheckFile();
+    for (const QString &notice : service.Notices())
+        platform::devLog(notice);
+    switch (state) {
     case DataService::FileState::Sound:
         break;
     case DataService::FileState::Unavailable:
         platform::devLog(QStringLiteral("Database unavailable (%1); using default settings").arg(service.Problem()));
-        return UserConfig();
+        return std::nullopt;
     case DataService::FileState::Damaged: {
         const QString problem = service.Problem();
         service.Close();
@@ -29,32 +48,51 @@ UserConfig loadRow()
             platform::devLog(QStringLiteral("Database unreadable (%1), moved aside to %2; using default settings")
                                  .arg(problem, aside));
         }
-        return UserConfig();
+        return std::nullopt;
     }
     }
 
     if (!service.CheckDB()) {
-        platform::devLog(QStringLiteral("Database table not ready (%1); using default settings").arg(service.Problem()));
-        return UserConfig();
+        platform::devLog(
+            QStringLiteral("Database table not ready (%1); using default settings").arg(service.Problem()));
+        return std::nullopt;
     }
-    UserConfig row = service.GetUserConfig();
+    std::optional<UserConfig> row = service.ReadUserConfig();
     if (!service.Problem().isEmpty())
         platform::devLog(QStringLiteral("Settings not read (%1); using default settings").arg(service.Problem()));
+    else if (!row)
+        platform::devLog(QStringLiteral("Settings row not found; using default settings"));
+    for (const platform::orm::RefusedValue &refused : service.RefusedValues()) {
+        platform::devLog(QStringLiteral("Stored %1 not usable (%2); using its default")
+                             .arg(QString::fromUtf8(refused.column.data(), qsizetype(refused.column.size())),
+                                  QString::fromStdString(platform::orm::sql::describeValue(refused.value))));
+    }
     return row;
+}
+
+bool save(const UserConfig &stats, const SaveBasis &basis)
+{
+    DataService service(DataManager::DatabaseName);
+    if (service.UpdateUserConfig(stats, basis))
+        return true;
+    platform::devLog(QStringLiteral("Settings not saved (%1)").arg(service.Problem()));
+    return false;
 }
 
 } // namespace
 
 void DataManager::SetData()
 {
-    UserConfigManager::SetConfig(loadRow());
+    rowAsRead() = loadRow();
+    UserConfigManager::SetConfig(rowAsRead().value_or(UserConfig()));
 }
 
 bool DataManager::UpdateConfig(const UserConfig &stats)
 {
-    DataService service(DatabaseName);
-    if (service.UpdateUserConfig(stats))
-        return true;
-    platform::devLog(QStringLiteral("Settings not saved (%1)").arg(service.Problem()));
-    return false;
+    return save(stats, SaveBasis::WholeRow());
+}
+
+bool DataManager::UpdateConfig(const UserConfig &stats, const std::set<std::string, std::less<>> &changed)
+{
+    return save(stats, SaveBasis{rowAsRead(), changed});
 }

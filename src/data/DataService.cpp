@@ -3,25 +3,31 @@
 #include "data/DatabaseFile.h"
 #include "platform/Log.h"
 #include "platform/Storage.h"
-#include "platform/orm/RecordMapper.h"
 #include "platform/orm/SqlError.h"
 #include "platform/orm/Statement.h"
 #include "platform/orm/Transaction.h"
 
-#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QUrl>
 
 #include <sqlite3.h>
 
+#include <stdexcept>
 #include <string>
 #include <utility>
 
+using platform::orm::Connection;
+using platform::orm::SchemaObject;
 using platform::orm::SqlError;
+using platform::orm::Statement;
 
 namespace {
 
-// Only this app opens the file; a short wait covers a connection still closing.
-constexpr int kBusyTimeoutMs = 500;
+// Another instance holds the lock only for one load or save, a few milliseconds
+// on a phone; anything longer is another program. The wait blocks the main
+// thread, so it stays well below the time after which a phone reports the app
+// as not responding.
+constexpr int kBusyTimeoutMs = 2000;
 
 // Every opening reads the whole WAL back, so it is kept short; a checkpoint
 // (a few syncs) comes once in this many saves, each adding one page.
@@ -29,16 +35,106 @@ constexpr int kWalCheckpointPages = 16;
 
 QString textOf(const std::exception &e)
 {
+    if (const auto *sql = dynamic_cast<const SqlError *>(&e)) {
+        if (sql->code() == SQLITE_BUSY || sql->code() == SQLITE_LOCKED)
+            return QStringLiteral("locked by another instance or program: %1").arg(QString::fromUtf8(e.what()));
+    }
     return QString::fromUtf8(e.what());
+}
+
+const std::string &tableName()
+{
+    static const std::string name(UserConfig::table().name);
+    return name;
+}
+
+// What a connection shows of the file: whether SQLite finds it sound, and
+// whether it holds a settings row that reads.
+struct FileView {
+    bool damaged = false;
+    bool holdsRow = false;
+    QString problem;
+};
+
+bool holdsRow(Connection &connection)
+{
+    try {
+        return platform::orm::schemaObject(connection, tableName()) == SchemaObject::Table
+            && platform::orm::selectFirst<UserConfig>(connection, {"Id", std::int64_t{0}}).has_value();
+    } catch (const SqlError &e) {
+        // A table of another shape holds no row that reads; anything else is a
+        // fault of the moment and no verdict.
+        if (e.code() == SQLITE_ERROR)
+            return false;
+        throw;
+    }
+}
+
+FileView viewThrough(Connection &connection)
+{
+    FileView view;
+    try {
+        Statement check(connection, "PRAGMA quick_check");
+        const std::string verdict = check.step() ? check.columnText(0) : std::string();
+        if (verdict != "ok") {
+            // SQLite lists every fault; the first two say enough for a log line.
+            const QStringList faults = QString::fromStdString(verdict).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+            view.damaged = true;
+            view.problem = QStringLiteral("damaged: %1").arg(faults.mid(0, 2).join(QLatin1Char(' ')).simplified());
+            return view;
+        }
+    } catch (const SqlError &e) {
+        if (!e.isDamagedFile())
+            throw;
+        view.damaged = true;
+        view.problem = textOf(e);
+        return view;
+    }
+    view.holdsRow = holdsRow(connection);
+    return view;
+}
+
+// The file alone, as it is: an ordinary connection would first replay or
+// delete a journal beside it, writing into a file that may be no database.
+Connection openAlone(const QString &path)
+{
+    const QString uri = QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded) + QStringLiteral("?immutable=1");
+    return Connection(uri.toStdString(), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+}
+
+FileView viewAlone(const QString &path)
+{
+    Connection reader = openAlone(path);
+    return viewThrough(reader);
+}
+
+// Journal files that make a sound file unreadable, or hide a row the file
+// holds without them, are not this file's: this app never deletes its row.
+bool journalsUnfit(const FileView &alone, const FileView &withJournals)
+{
+    return !alone.damaged && (withJournals.damaged || (alone.holdsRow && !withJournals.holdsRow));
+}
+
+QString whyUnfit(const FileView &withJournals)
+{
+    return withJournals.damaged ? withJournals.problem : QStringLiteral("they hide its settings row");
 }
 
 } // namespace
 
+SaveBasis SaveBasis::WholeRow()
+{
+    SaveBasis basis;
+    for (const auto &column : UserConfig::table().columns)
+        basis.changed.emplace(column.name);
+    return basis;
+}
+
 DataService::DataService(const QString &DatabaseName)
     : _path(QStringLiteral("%1/%2").arg(platform::Storage::dataFolder(), DatabaseName))
 {
-    const QFileInfo file(_path);
-    if (!file.exists()) {
+    switch (DatabaseFile::Look(_path, &_problem)) {
+    case DatabaseFile::Presence::Missing: {
         platform::devLog(QStringLiteral("Database not in Persistent path"));
         QStringList leftovers;
         if (!DatabaseFile::MoveAsideLeftovers(_path, &leftovers, &_problem)) {
@@ -46,33 +142,66 @@ DataService::DataService(const QString &DatabaseName)
             return;
         }
         if (!leftovers.isEmpty())
-            platform::devLog(QStringLiteral("Journal files of the missing database moved aside to %1").arg(leftovers.join(QStringLiteral(", "))));
+            platform::devLog(QStringLiteral("Journal files of the missing database moved aside to %1")
+                                 .arg(leftovers.join(QStringLiteral(", "))));
         if (!DatabaseFile::CopyPackaged(DatabaseName, _path, &_problem)) {
             _openState = FileState::Unavailable;
             return;
         }
         platform::devLog(QStringLiteral("Database written"));
-    } else if (!file.isFile()) {
-        _problem = QStringLiteral("%1 is not a file").arg(_path);
+        break;
+    }
+    case DatabaseFile::Presence::NotAFile:
         _openState = FileState::Damaged;
         return;
+    case DatabaseFile::Presence::Unknown:
+        _openState = FileState::Unavailable;
+        return;
+    case DatabaseFile::Presence::File:
+        break;
     }
+    _connection = connect(_path);
+    if (_connection && _connection->isReadOnly())
+        _cannotWrite = QStringLiteral("the database file is read-only");
+}
 
+void DataService::noteCannotWrite()
+{
+    _notices.append(QStringLiteral("Database cannot be written (%1); its settings are read, changes will not be saved")
+                        .arg(_cannotWrite));
+}
+
+DataService::~DataService() = default;
+
+void DataService::Close()
+{
+    _connection.reset();
+    _copyFolder.reset();
+}
+
+std::optional<Connection> DataService::connect(const QString &path)
+{
     try {
-        platform::orm::Connection connection(_path.toStdString(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+        Connection connection(path.toStdString(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
         connection.setBusyTimeout(kBusyTimeoutMs);
-        // One connection at a time, each for one load or one save. Exclusive
-        // locking keeps the WAL index in memory instead of rebuilding a shared
-        // -shm file at every opening, and a checkpoint at every close would
-        // cost a save two more syncs: long WALs are checkpointed instead.
-        connection.execute("PRAGMA locking_mode = EXCLUSIVE");
-        connection.setCheckpointOnClose(false);
-        connection.setCheckpointAtWalPages(kWalCheckpointPages);
-        _connection.emplace(std::move(connection));
+        // A write-protected file cannot take the exclusive lock below; it is
+        // read from a copy and never written.
+        if (!connection.isReadOnly()) {
+            // One connection at a time, each for one load or one save. Exclusive
+            // locking keeps the WAL index in memory instead of rebuilding a shared
+            // -shm file at every opening, and a checkpoint at every close would
+            // cost a save two more syncs: long WALs are checkpointed instead.
+            connection.execute("PRAGMA locking_mode = EXCLUSIVE");
+            connection.setCheckpointOnClose(false);
+            connection.setCheckpointAtWalPages(kWalCheckpointPages);
+        }
+        return connection;
     } catch (const SqlError &e) {
+        // A file that cannot be opened (permission, no file descriptors left)
+        // is not damaged: it is left where it is.
         _problem = textOf(e);
-        const bool unreadable = e.code() == SQLITE_CANTOPEN || e.isDamagedFile();
-        _openState = unreadable ? FileState::Damaged : FileState::Unavailable;
+        _openState = e.isDamagedFile() ? FileState::Damaged : FileState::Unavailable;
+        return std::nullopt;
     }
 }
 
@@ -81,20 +210,154 @@ DataService::FileState DataService::CheckFile()
     if (!_connection)
         return _openState;
     _problem.clear();
-    try {
-        // The file alone, as it is: an ordinary connection would first replay or
-        // delete a journal beside it, writing into a file that may be no database.
-        const QString uri = QUrl::fromLocalFile(_path).toString(QUrl::FullyEncoded) + QStringLiteral("?immutable=1");
-        platform::orm::Connection reader(uri.toStdString(), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
-        platform::orm::Statement check(reader, "PRAGMA quick_check");
-        const std::string verdict = check.step() ? check.columnText(0) : std::string();
-        if (verdict == "ok")
-            return FileState::Sound;
-        _problem = QStringLiteral("damaged: %1").arg(QString::fromStdString(verdict).simplified());
+    _notices.clear();
+    if (!_cannotWrite.isEmpty())
+        noteCannotWrite();
+    switch (DatabaseFile::ReadHeader(_path, &_problem)) {
+    case DatabaseFile::Header::Unreadable:
+        return FileState::Unavailable;
+    case DatabaseFile::Header::NotADatabase:
         return FileState::Damaged;
+    case DatabaseFile::Header::Empty:
+        return checkEmptyFile();
+    case DatabaseFile::Header::Database:
+        break;
+    }
+    try {
+        // SQLite rolls a rollback journal into the file as soon as it reads it,
+        // so whether the journal fits is judged on a copy first.
+        if (DatabaseFile::HasRollbackJournal(_path)) {
+            const FileView alone = viewAlone(_path);
+            if (alone.damaged) {
+                _problem = alone.problem;
+                return FileState::Damaged;
+            }
+            if (!readFromCopy())
+                return FileState::Unavailable;
+            const FileView rolledBack = viewThrough(*_connection);
+            Close();
+            if (journalsUnfit(alone, rolledBack) && !setJournalsAside(whyUnfit(rolledBack)))
+                return FileState::Unavailable;
+            _connection = connect(_path);
+            if (!_connection)
+                return _openState;
+        }
+
+        const FileState reading = beginReading();
+        if (reading != FileState::Sound)
+            return reading;
+        // From here no other connection writes the file, so what the file
+        // alone holds is no half-way state of another instance's checkpoint.
+        const FileView alone = viewAlone(_path);
+        if (!DatabaseFile::HasWriteAheadLog(_path)) {
+            _problem = alone.problem;
+            return alone.damaged ? FileState::Damaged : FileState::Sound;
+        }
+        // Reading a WAL leaves both files as they are.
+        const FileView withLog = viewThrough(*_connection);
+        if (!journalsUnfit(alone, withLog)) {
+            _problem = withLog.problem;
+            return withLog.damaged ? FileState::Damaged : FileState::Sound;
+        }
+        Close();
+        if (!setJournalsAside(whyUnfit(withLog)))
+            return FileState::Unavailable;
+        return beginReading();
     } catch (const SqlError &e) {
         _problem = textOf(e);
         return e.isDamagedFile() ? FileState::Damaged : FileState::Unavailable;
+    }
+}
+
+DataService::FileState DataService::checkEmptyFile()
+{
+    // SQLite reads a zero-length file as a new database, and deletes a WAL
+    // beside it unread: nothing in them can belong to it.
+    if (DatabaseFile::HasRollbackJournal(_path) || DatabaseFile::HasWriteAheadLog(_path)) {
+        Close();
+        if (!setJournalsAside(QStringLiteral("the database file is empty")))
+            return FileState::Unavailable;
+    } else {
+        _notices.append(QStringLiteral("Database file is empty; the settings table is made anew in it"));
+    }
+    if (!_connection) {
+        _connection = connect(_path);
+        if (!_connection)
+            return _openState;
+    }
+    return beginReading();
+}
+
+DataService::FileState DataService::beginReading()
+{
+    if (!_connection)
+        _connection = connect(_path);
+    if (!_connection)
+        return _openState;
+    if (_cannotWrite.isEmpty()) {
+        try {
+            // The first read takes the file's lock and reads its WAL.
+            Statement probe(*_connection, "SELECT count(*) FROM sqlite_master");
+            probe.step();
+            return FileState::Sound;
+        } catch (const SqlError &e) {
+            // In a folder that cannot be written SQLite cannot make the WAL it
+            // needs even for reading.
+            if (e.code() != SQLITE_READONLY && e.code() != SQLITE_CANTOPEN) {
+                _problem = textOf(e);
+                return e.isDamagedFile() ? FileState::Damaged : FileState::Unavailable;
+            }
+            _cannotWrite = textOf(e);
+            noteCannotWrite();
+        }
+    }
+    return readFromCopy() ? FileState::Sound : FileState::Unavailable;
+}
+
+bool DataService::readFromCopy()
+{
+    Close();
+    _copyFolder = std::make_unique<QTemporaryDir>();
+    if (!_copyFolder->isValid()) {
+        _problem = QStringLiteral("no folder for a copy of the database: %1").arg(_copyFolder->errorString());
+        return false;
+    }
+    const QString copy = DatabaseFile::CopyInto(_path, _copyFolder->path(), !_journalsUnfit, &_problem);
+    if (copy.isEmpty())
+        return false;
+    _connection = connect(copy);
+    return _connection.has_value();
+}
+
+bool DataService::setJournalsAside(const QString &why)
+{
+    QStringList moved;
+    QString error;
+    if (DatabaseFile::MoveAsideJournals(_path, "unfit", &moved, &error)) {
+        _notices.append(QStringLiteral("Journal files do not fit the database (%1); moved aside to %2")
+                            .arg(why, moved.join(QStringLiteral(", "))));
+        return true;
+    }
+    // A file that is only read is read from a copy, which can leave them out.
+    if (!_cannotWrite.isEmpty()) {
+        _journalsUnfit = true;
+        _notices.append(
+            QStringLiteral("Journal files do not fit the database (%1); read without them (%2)").arg(why, error));
+        return true;
+    }
+    _problem =
+        QStringLiteral("journal files do not fit the database (%1) and cannot be moved aside (%2)").arg(why, error);
+    return false;
+}
+
+bool DataService::fileAloneHoldsRow()
+{
+    try {
+        Connection reader = openAlone(_path);
+        return holdsRow(reader);
+    } catch (const SqlError &) {
+        // A file that does not read alone holds no row to keep.
+        return false;
     }
 }
 
@@ -104,7 +367,7 @@ bool DataService::CheckDB()
         return false;
     _problem.clear();
     try {
-        if (!platform::orm::tableColumns(*_connection, UserConfig::table().name).empty())
+        if (!platform::orm::tableColumns(*_connection, tableName()).empty())
             return true;
         applyJournalSettings();
         // Table and row arrive together or not at all.
@@ -118,39 +381,54 @@ bool DataService::CheckDB()
     }
 }
 
-UserConfig DataService::GetUserConfig()
+std::optional<UserConfig> DataService::ReadUserConfig()
 {
+    _refused.clear();
     if (!_connection)
-        return UserConfig();
+        return std::nullopt;
     _problem.clear();
     try {
-        const std::optional<UserConfig> row =
-            platform::orm::selectFirst<UserConfig>(*_connection, {"Id", std::int64_t{0}});
-        return row.value_or(UserConfig());
+        if (platform::orm::schemaObject(*_connection, tableName()) == SchemaObject::View) {
+            _problem = QStringLiteral("%1 is a view, not a table").arg(QString::fromStdString(tableName()));
+            return std::nullopt;
+        }
+        return platform::orm::selectFirst<UserConfig>(*_connection, {"Id", std::int64_t{0}}, &_refused);
     } catch (const std::exception &e) {
         _problem = textOf(e);
-        return UserConfig();
+        return std::nullopt;
     }
+}
+
+UserConfig DataService::GetUserConfig()
+{
+    return ReadUserConfig().value_or(UserConfig());
 }
 
 bool DataService::UpdateUserConfig(const UserConfig &stats)
 {
+    return UpdateUserConfig(stats, SaveBasis::WholeRow());
+}
+
+bool DataService::UpdateUserConfig(const UserConfig &stats, const SaveBasis &basis)
+{
     if (!_connection)
         return false;
     _problem.clear();
+    if (!_cannotWrite.isEmpty()) {
+        _problem = _cannotWrite;
+        return false;
+    }
     try {
         applyJournalSettings();
         platform::orm::Transaction transaction(*_connection);
         try {
-            if (platform::orm::update(*_connection, stats) == 0)
-                platform::orm::insert(*_connection, stats);
+            writeRow(stats, basis);
         } catch (const SqlError &e) {
             // A damaged file is never rebuilt, and after an I/O fault SQLite may
             // have ended the transaction: only a table of the wrong shape is.
             if (e.isDamagedFile() || !_connection->inTransaction())
                 throw;
-            platform::orm::dropTable(*_connection, UserConfig::table().name);
-            createTableWithRow(stats);
+            rebuildTable(stats);
         }
         transaction.commit();
         return true;
@@ -158,6 +436,51 @@ bool DataService::UpdateUserConfig(const UserConfig &stats)
         _problem = textOf(e);
         return false;
     }
+}
+
+namespace {
+
+// The cache's value for each setting, except one this run has not changed
+// whose stored value is not the one this run read.
+UserConfig rowToWrite(const UserConfig &stats, const UserConfig &stored, const SaveBasis &basis)
+{
+    UserConfig row = stats;
+    for (const auto &column : UserConfig::table().columns) {
+        if (column.primaryKey || basis.changed.contains(column.name))
+            continue;
+        const bool unchangedSinceRead = basis.read && column.get(*basis.read) == column.get(stored);
+        if (!unchangedSinceRead)
+            column.set(row, column.get(stored));
+    }
+    return row;
+}
+
+} // namespace
+
+void DataService::writeRow(const UserConfig &stats, const SaveBasis &basis)
+{
+    if (platform::orm::schemaObject(*_connection, tableName()) == SchemaObject::View)
+        throw SqlError(tableName() + " is a view, not a table", SQLITE_ERROR);
+    const std::optional<UserConfig> stored =
+        platform::orm::selectFirst<UserConfig>(*_connection, {"Id", std::int64_t{0}});
+    if (stored) {
+        platform::orm::update(*_connection, rowToWrite(stats, *stored, basis));
+        return;
+    }
+    if (fileAloneHoldsRow())
+        throw std::runtime_error("the file holds a settings row that its journal files hide; it is not written over");
+    platform::orm::insert(*_connection, stats);
+}
+
+void DataService::rebuildTable(const UserConfig &stats)
+{
+    if (fileAloneHoldsRow())
+        throw std::runtime_error("the file holds a settings row that its journal files hide; it is not written over");
+    if (platform::orm::schemaObject(*_connection, tableName()) == SchemaObject::View)
+        platform::orm::dropView(*_connection, tableName());
+    else
+        platform::orm::dropTable(*_connection, tableName());
+    createTableWithRow(stats);
 }
 
 void DataService::createTableWithRow(const UserConfig &row)

@@ -4,13 +4,22 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
+
+#include <filesystem>
+#include <system_error>
 
 namespace DatabaseFile {
 namespace {
 
 // A stale journal or WAL left beside a new file would be replayed into it.
 const char *const kCompanionSuffixes[] = {"-journal", "-wal", "-shm"};
+// The ones whose content SQLite applies to the file when it reads it.
+const char *const kJournalSuffixes[] = {"-journal", "-wal"};
+
+constexpr qint64 kHeaderSize = 100;
+const QByteArray kHeaderMagic("SQLite format 3\0", 16);
 
 bool nameTaken(const QString &name)
 {
@@ -34,7 +43,82 @@ QString freeAsideName(const QString &path, const char *label)
     return candidate;
 }
 
+bool hasContent(const QString &path)
+{
+    const QFileInfo file(path);
+    return file.isFile() && file.size() > 0;
+}
+
+bool copyFile(const QString &from, const QString &to, QString *error)
+{
+    QFile source(from);
+    QFile target(to);
+    if (!source.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("cannot read %1: %2").arg(from, source.errorString());
+        return false;
+    }
+    const QByteArray bytes = source.readAll();
+    if (!target.open(QIODevice::WriteOnly | QIODevice::Truncate) || target.write(bytes) != bytes.size()
+        || !target.flush()) {
+        *error = QStringLiteral("cannot write %1: %2").arg(to, target.errorString());
+        return false;
+    }
+    return true;
+}
+
 } // namespace
+
+Presence Look(const QString &path, QString *error)
+{
+    std::error_code code;
+    const auto status = std::filesystem::status(path.toStdString(), code);
+    if (status.type() == std::filesystem::file_type::not_found)
+        return Presence::Missing;
+    if (code) {
+        *error = QStringLiteral("cannot look at %1: %2").arg(path, QString::fromStdString(code.message()));
+        return Presence::Unknown;
+    }
+    if (status.type() != std::filesystem::file_type::regular) {
+        *error = QStringLiteral("%1 is not a file").arg(path);
+        return Presence::NotAFile;
+    }
+    return Presence::File;
+}
+
+Header ReadHeader(const QString &path, QString *error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("cannot open %1: %2").arg(path, file.errorString());
+        return Header::Unreadable;
+    }
+    const QByteArray header = file.read(kHeaderSize);
+    if (file.error() != QFileDevice::NoError) {
+        *error = QStringLiteral("cannot read %1: %2").arg(path, file.errorString());
+        return Header::Unreadable;
+    }
+    if (header.isEmpty())
+        return Header::Empty;
+    // SQLite reads a file shorter than a page as an empty database, and would
+    // write over it; whatever such a file is, it is not this app's.
+    if (header.size() < kHeaderSize || !header.startsWith(kHeaderMagic)) {
+        const qint64 size = file.size();
+        *error = QStringLiteral("not a database: %1 without an SQLite header")
+                     .arg(size == 1 ? QStringLiteral("1 byte") : QStringLiteral("%1 bytes").arg(size));
+        return Header::NotADatabase;
+    }
+    return Header::Database;
+}
+
+bool HasRollbackJournal(const QString &path)
+{
+    return hasContent(path + QLatin1String("-journal"));
+}
+
+bool HasWriteAheadLog(const QString &path)
+{
+    return hasContent(path + QLatin1String("-wal"));
+}
 
 bool CopyPackaged(const QString &name, const QString &path, QString *error)
 {
@@ -47,12 +131,26 @@ bool CopyPackaged(const QString &name, const QString &path, QString *error)
     // write never leaves a partial file where the database is looked for.
     // commit() does not report a failing flush of Qt's buffer, so flush first.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(*bytes) != bytes->size() || !file.flush()
-        || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) || file.write(*bytes) != bytes->size() || !file.flush() || !file.commit()) {
         *error = QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
         return false;
     }
     return true;
+}
+
+QString CopyInto(const QString &path, const QString &folder, bool withJournals, QString *error)
+{
+    const QString copy = folder + QLatin1Char('/') + QFileInfo(path).fileName();
+    if (!copyFile(path, copy, error))
+        return {};
+    if (withJournals) {
+        for (const char *suffix : kJournalSuffixes) {
+            const QString journal = path + QLatin1String(suffix);
+            if (QFile::exists(journal) && !copyFile(journal, copy + QLatin1String(suffix), error))
+                return {};
+        }
+    }
+    return copy;
 }
 
 QString MoveAside(const QString &path, QString *error)
@@ -70,7 +168,7 @@ QString MoveAside(const QString &path, QString *error)
     return aside;
 }
 
-bool MoveAsideLeftovers(const QString &path, QStringList *moved, QString *error)
+bool MoveAsideJournals(const QString &path, const char *label, QStringList *moved, QString *error)
 {
     QString aside;
     for (const char *suffix : kCompanionSuffixes) {
@@ -78,7 +176,7 @@ bool MoveAsideLeftovers(const QString &path, QStringList *moved, QString *error)
         if (!QFile::exists(companion))
             continue;
         if (aside.isEmpty())
-            aside = freeAsideName(path, "leftover");
+            aside = freeAsideName(path, label);
         const QString target = aside + QLatin1String(suffix);
         if (!QFile::rename(companion, target)) {
             *error = QStringLiteral("cannot rename %1 to %2").arg(companion, target);
@@ -87,6 +185,11 @@ bool MoveAsideLeftovers(const QString &path, QStringList *moved, QString *error)
         moved->append(target);
     }
     return true;
+}
+
+bool MoveAsideLeftovers(const QString &path, QStringList *moved, QString *error)
+{
+    return MoveAsideJournals(path, "leftover", moved, error);
 }
 
 } // namespace DatabaseFile

@@ -21,25 +21,31 @@ std::string_view trimmed(std::string_view text)
     return text.substr(first, last - first + 1);
 }
 
-std::int64_t integerOf(const SqlValue &value)
+// Units and currencies index tables on every screen, so a stored integer that
+// names none is refused, and the property keeps its default.
+template <typename Enum>
+bool assignIndex(Enum &target, const SqlValue &value, std::int64_t count)
 {
-    return std::get<std::int64_t>(value);
+    const auto *number = std::get_if<std::int64_t>(&value);
+    if (!number || *number < 0 || *number >= count)
+        return false;
+    target = static_cast<Enum>(*number);
+    return true;
 }
 
-// The numbers index tables on every screen, so a value from the file that
-// names no unit or currency falls back to the default.
-::WeightValute weightValuteOf(std::int64_t value)
+bool assignRate(double &target, const SqlValue &value)
 {
-    if (value < 0 || value >= WeightValuteCount)
-        return ::WeightValute::Gram;
-    return static_cast<::WeightValute>(value);
-}
-
-CostValuteEnum costValuteOf(std::int64_t value)
-{
-    if (value < 0 || value >= CostValuteCount)
-        return CostValuteEnum::Euro;
-    return static_cast<CostValuteEnum>(value);
+    double rate = 0;
+    if (const auto *real = std::get_if<double>(&value))
+        rate = *real;
+    else if (const auto *integer = std::get_if<std::int64_t>(&value))
+        rate = static_cast<double>(*integer);
+    else
+        return false;
+    if (!(rate >= 0 && rate < UserConfig::RateLimit))
+        return false;
+    target = rate;
+    return true;
 }
 
 } // namespace
@@ -68,26 +74,31 @@ const platform::orm::Table<UserConfig> &UserConfig::table()
     static const platform::orm::Table<UserConfig> table{
         "UserConfig",
         {
-            Column<UserConfig>{
-                "Id", ColumnType::Integer, true,
-                [](const UserConfig &r) -> SqlValue { return std::int64_t{r.Id}; },
-                [](UserConfig &r, const SqlValue &v) { r.Id = static_cast<int>(integerOf(v)); }},
+            Column<UserConfig>{"Id", ColumnType::Integer, true,
+                               [](const UserConfig &r) -> SqlValue { return std::int64_t{r.Id}; },
+                               [](UserConfig &r, const SqlValue &v) {
+                                   const auto *id = std::get_if<std::int64_t>(&v);
+                                   if (!id || *id != static_cast<int>(*id))
+                                       return false;
+                                   r.Id = static_cast<int>(*id);
+                                   return true;
+                               }},
             Column<UserConfig>{
                 "WeightValute", ColumnType::Integer, false,
                 [](const UserConfig &r) -> SqlValue { return std::int64_t{static_cast<std::int32_t>(r.WeightValute)}; },
-                [](UserConfig &r, const SqlValue &v) { r.WeightValute = weightValuteOf(integerOf(v)); }},
+                [](UserConfig &r, const SqlValue &v) { return assignIndex(r.WeightValute, v, WeightValuteCount); }},
             Column<UserConfig>{
                 "CostValute", ColumnType::Integer, false,
                 [](const UserConfig &r) -> SqlValue { return std::int64_t{static_cast<std::int32_t>(r.CostValute)}; },
-                [](UserConfig &r, const SqlValue &v) { r.CostValute = costValuteOf(integerOf(v)); }},
-            Column<UserConfig>{
-                "DefaultCostFactsheet", ColumnType::Varchar, false,
-                [](const UserConfig &r) -> SqlValue { return r.DefaultCostFactsheet; },
-                [](UserConfig &r, const SqlValue &v) { r.DefaultCostFactsheet = std::get<std::string>(v); }},
-            Column<UserConfig>{
-                "DefaultCostPerHour", ColumnType::Float, false,
-                [](const UserConfig &r) -> SqlValue { return r.DefaultCostPerHour; },
-                [](UserConfig &r, const SqlValue &v) { r.DefaultCostPerHour = std::get<double>(v); }},
+                [](UserConfig &r, const SqlValue &v) { return assignIndex(r.CostValute, v, CostValuteCount); }},
+            Column<UserConfig>{"DefaultCostFactsheet", ColumnType::Varchar, false,
+                               [](const UserConfig &r) -> SqlValue { return r.DefaultCostFactsheet; },
+                               [](UserConfig &r, const SqlValue &v) {
+                                   return platform::orm::assignIfHeld(r.DefaultCostFactsheet, v);
+                               }},
+            Column<UserConfig>{"DefaultCostPerHour", ColumnType::Float, false,
+                               [](const UserConfig &r) -> SqlValue { return r.DefaultCostPerHour; },
+                               [](UserConfig &r, const SqlValue &v) { return assignRate(r.DefaultCostPerHour, v); }},
         }};
     return table;
 }

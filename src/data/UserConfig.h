@@ -20,10 +20,19 @@ public:
     std::string DefaultCostFactsheet = "Q_Jars,Q_Wicks,W_FragranceOils,W_Wax";
     double DefaultCostPerHour = 0;
 
+    // Stored rates from here on are refused, as are negative ones: far above
+    // an hourly rate in any currency, and where the general number format
+    // turns to exponents.
+    static constexpr double RateLimit = 1e15;
+
     // Despite its name, turns the text into the list of kinds: blank pieces,
     // unknown names and "None" are skipped; order and repeats are kept.
     std::vector<CostEntityType> DefaultCostItemsToString() const;
 
     // The table "UserConfig", one column per property in the order above.
+    // Reading a row refuses stored values a property cannot hold (a unit or
+    // currency number outside its enumeration, a rate that is not a number
+    // from 0 up to RateLimit, anything but text for the kinds, NULL anywhere):
+    // the property keeps its default.
     static const platform::orm::Table<UserConfig> &table();
 };

@@ -7,6 +7,8 @@
 #include "data/UserConfig.h"
 #include "platform/StaticResets.h"
 
+#include <set>
+#include <string>
 #include <utility>
 
 namespace {
@@ -16,6 +18,8 @@ struct Cache {
     ::CostValuteEnum costValute = ::CostValuteEnum::Euro;
     double defaultCostPerHour = 0;
     std::shared_ptr<CostEntityList> defaultCostFactsheet;
+    // The columns of the settings changed in this run, by any setter.
+    std::set<std::string, std::less<>> changed;
 };
 
 Cache &cache()
@@ -42,9 +46,10 @@ public:
     }
 };
 
-void save()
+void save(const char *column)
 {
-    DataManager::UpdateConfig(UserConfigManager::GetConfiqStats());
+    cache().changed.emplace(column);
+    DataManager::UpdateConfig(UserConfigManager::GetConfiqStats(), cache().changed);
 }
 
 } // namespace
@@ -105,25 +110,25 @@ UserConfig UserConfigManager::GetConfiqStats()
 void UserConfigManager::SetWeightValute(::WeightValute weightValute)
 {
     cache().weightValute = weightValute;
-    save();
+    save("WeightValute");
 }
 
 void UserConfigManager::SetCostValute(::CostValuteEnum costValute)
 {
     cache().costValute = costValute;
-    save();
+    save("CostValute");
 }
 
 void UserConfigManager::SetCostPerHourValute(double value)
 {
     cache().defaultCostPerHour = value;
-    save();
+    save("DefaultCostPerHour");
 }
 
 void UserConfigManager::SetDefaultCostFacheet(std::shared_ptr<CostEntityList> list)
 {
     cache().defaultCostFactsheet = std::move(list);
-    save();
+    save("DefaultCostFactsheet");
 }
 
 void UserConfigManager::Reset()

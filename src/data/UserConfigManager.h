@@ -12,7 +12,10 @@ class UserConfig;
 using CostEntityList = std::vector<CostEntityType>;
 
 // The configuration cache every screen and record constructor reads.
-// Filled once at start-up; each setter stores the value and saves the whole row.
+// Filled once at start-up; each setter stores the value and saves the row.
+// A save writes the whole cache, except settings this run has not changed
+// whose stored value another instance has changed since, or that this run
+// never read from the file (see DataManager::UpdateConfig).
 class UserConfigManager {
 public:
     static ::WeightValute WeightValute();

@@ -10,6 +10,12 @@
 
 #include <gtest/gtest.h>
 
+// Log lines show as text when an expectation fails.
+inline void PrintTo(const QString &text, std::ostream *out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
 // A data folder of its own for each test, and launches of the store in it.
 class ConfigStoreTest : public ::testing::Test {
 protected:

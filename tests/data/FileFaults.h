@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFileDevice>
 #include <QString>
 
 #include <csignal>
@@ -18,6 +19,47 @@ public:
 private:
     rlimit m_previous{};
     void (*m_previousHandler)(int) = nullptr;
+};
+
+// While it lives, file permissions bind this thread even when it runs as root:
+// the capabilities that override them are set aside (kept in the permitted set,
+// so they come back). Does nothing for an ordinary user, whom they bind anyway.
+class PermissionsEnforced {
+public:
+    PermissionsEnforced();
+    ~PermissionsEnforced();
+    PermissionsEnforced(const PermissionsEnforced &) = delete;
+    PermissionsEnforced &operator=(const PermissionsEnforced &) = delete;
+
+private:
+    bool m_dropped = false;
+};
+
+// While it lives, a file or folder has the given permissions, and they bind.
+class PermissionsSet {
+public:
+    PermissionsSet(const QString &path, QFileDevice::Permissions permissions);
+    ~PermissionsSet();
+    PermissionsSet(const PermissionsSet &) = delete;
+    PermissionsSet &operator=(const PermissionsSet &) = delete;
+
+private:
+    QString m_path;
+    QFileDevice::Permissions m_previous;
+    PermissionsEnforced m_enforced;
+};
+
+// While it lives, the process can open no more files: its limit of file
+// descriptors is the number it has open.
+class NoFreeFileDescriptors {
+public:
+    NoFreeFileDescriptors();
+    ~NoFreeFileDescriptors();
+    NoFreeFileDescriptors(const NoFreeFileDescriptors &) = delete;
+    NoFreeFileDescriptors &operator=(const NoFreeFileDescriptors &) = delete;
+
+private:
+    rlimit m_previous{};
 };
 
 QByteArray readWholeFile(const QString &path);

@@ -32,16 +32,16 @@ struct Sample {
             {
                 {"Key", orm::ColumnType::Integer, true,
                  [](const Sample &r) -> orm::SqlValue { return r.Key; },
-                 [](Sample &r, const orm::SqlValue &v) { r.Key = std::get<std::int64_t>(v); }},
+                 [](Sample &r, const orm::SqlValue &v) { return orm::assignIfHeld(r.Key, v); }},
                 {"Name", orm::ColumnType::Varchar, false,
                  [](const Sample &r) -> orm::SqlValue { return r.Name; },
-                 [](Sample &r, const orm::SqlValue &v) { r.Name = std::get<std::string>(v); }},
+                 [](Sample &r, const orm::SqlValue &v) { return orm::assignIfHeld(r.Name, v); }},
                 {"Weight", orm::ColumnType::Float, false,
                  [](const Sample &r) -> orm::SqlValue { return r.Weight; },
-                 [](Sample &r, const orm::SqlValue &v) { r.Weight = std::get<double>(v); }},
+                 [](Sample &r, const orm::SqlValue &v) { return orm::assignIfHeld(r.Weight, v); }},
                 {"Odd \"count\"; --", orm::ColumnType::Integer, false,
                  [](const Sample &r) -> orm::SqlValue { return r.Count; },
-                 [](Sample &r, const orm::SqlValue &v) { r.Count = std::get<std::int64_t>(v); }},
+                 [](Sample &r, const orm::SqlValue &v) { return orm::assignIfHeld(r.Count, v); }},
             }};
         return table;
     }
@@ -192,6 +192,58 @@ TEST_F(RecordMapperTest, TableLackingAColumnFailsInsteadOfReadingTheColumnNameAs
     EXPECT_THROW(orm::selectFirst<Sample>(connection, {"Key", std::int64_t{1}}), orm::SqlError);
     EXPECT_THROW(orm::update(connection, Sample{1, "one", 2, 3}), orm::SqlError);
     EXPECT_THROW(connection.execute("CREATE TABLE t (a integer, CHECK (\"missing\" > 0))"), orm::SqlError);
+}
+
+TEST_F(RecordMapperTest, StoredValuesAColumnDoesNotTakeKeepTheDefaultAndAreListed)
+{
+    {
+        SqliteProbe probe(path());
+        // Declared without types, the columns keep whatever storage class they are given.
+        probe.exec("CREATE TABLE " + kQuotedTable + " (Key, Name, Weight, \"Odd \"\"count\"\"; --\");"
+                   "INSERT INTO " + kQuotedTable + " VALUES (1, 42, 'heavy', NULL);"
+                   "INSERT INTO " + kQuotedTable + " VALUES (2, 'two', 2.5, 7);");
+    }
+    orm::Connection connection = open();
+
+    std::vector<orm::RefusedValue> refused;
+    const auto odd = orm::selectFirst<Sample>(connection, {"Key", std::int64_t{1}}, &refused);
+    ASSERT_TRUE(odd.has_value());
+    EXPECT_TRUE(sameSample(*odd, Sample{1, "", 0, 0}));
+    ASSERT_EQ(refused.size(), 3u);
+    EXPECT_EQ(refused[0].column, "Name");
+    EXPECT_EQ(refused[0].value, orm::SqlValue(std::int64_t{42}));
+    EXPECT_EQ(refused[1].column, "Weight");
+    EXPECT_EQ(refused[1].value, orm::SqlValue(std::string("heavy")));
+    EXPECT_EQ(refused[2].value, orm::SqlValue(nullptr));
+    EXPECT_EQ(orm::sql::describeValue(refused[0].value), "integer 42");
+    EXPECT_EQ(orm::sql::describeValue(refused[1].value), "text 'heavy'");
+    EXPECT_EQ(orm::sql::describeValue(refused[2].value), "null");
+    EXPECT_EQ(orm::sql::describeValue(std::string(60, 'x')), "text '" + std::string(40, 'x') + "...'");
+
+    refused.clear();
+    const auto plain = orm::selectFirst<Sample>(connection, {"Key", std::int64_t{2}}, &refused);
+    ASSERT_TRUE(plain.has_value());
+    EXPECT_TRUE(sameSample(*plain, Sample{2, "two", 2.5, 7}));
+    EXPECT_TRUE(refused.empty());
+}
+
+TEST_F(RecordMapperTest, SchemaObjectsAreToldApartAndAViewIsDroppedAsAView)
+{
+    {
+        SqliteProbe probe(path());
+        probe.exec("CREATE TABLE Plain (a); CREATE VIEW Looking AS SELECT 1 AS a; CREATE INDEX Quick ON Plain (a);");
+    }
+    orm::Connection connection = open();
+    EXPECT_EQ(orm::schemaObject(connection, "Plain"), orm::SchemaObject::Table);
+    EXPECT_EQ(orm::schemaObject(connection, "plain"), orm::SchemaObject::Table);
+    EXPECT_EQ(orm::schemaObject(connection, "Looking"), orm::SchemaObject::View);
+    EXPECT_EQ(orm::schemaObject(connection, "Quick"), orm::SchemaObject::Other);
+    EXPECT_EQ(orm::schemaObject(connection, "Missing"), orm::SchemaObject::None);
+
+    EXPECT_THROW(orm::dropTable(connection, "Looking"), orm::SqlError);
+    orm::dropView(connection, "Looking");
+    EXPECT_EQ(orm::schemaObject(connection, "Looking"), orm::SchemaObject::None);
+    EXPECT_NO_THROW(orm::dropView(connection, "Looking"));
 }
 
 TEST_F(RecordMapperTest, TransactionKeepsChangesOnlyWhenCommitted)

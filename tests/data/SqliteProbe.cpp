@@ -1,11 +1,15 @@
 #include "SqliteProbe.h"
 
+#include "FileFaults.h"
+#include "TempDir.h"
+
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
 SqliteProbe::SqliteProbe(const QString &path)
 {
-    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int rc =
+        sqlite3_open_v2(path.toUtf8().constData(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     EXPECT_EQ(rc, SQLITE_OK) << "cannot open " << path.toStdString();
 }
 
@@ -80,4 +84,45 @@ std::vector<StoredRow> storedRows(const QString &path)
     sqlite3_finalize(statement);
     sqlite3_close_v2(db);
     return result;
+}
+
+namespace {
+
+// Runs sql on a new database in dir and hands back the bytes of its journal
+// file with suffix, read while the connection is still open.
+QByteArray journalOfForeignDatabase(const std::string &sql, const char *suffix)
+{
+    TempDir dir;
+    const QString path = dir.file(QStringLiteral("other-app.db"));
+    sqlite3 *db = nullptr;
+    sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    char *message = nullptr;
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message), SQLITE_OK) << (message ? message : "");
+    sqlite3_free(message);
+    const QByteArray journal = readWholeFile(path + QLatin1String(suffix));
+    sqlite3_close_v2(db);
+    return journal;
+}
+
+} // namespace
+
+QByteArray foreignWriteAheadLog()
+{
+    return journalOfForeignDatabase("PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0;"
+                                    "CREATE TABLE Notes (Id integer PRIMARY KEY, Text varchar);"
+                                    "INSERT INTO Notes VALUES (1, 'from another app');",
+                                    "-wal");
+}
+
+QByteArray foreignRollbackJournal()
+{
+    // A small cache makes SQLite write pages into the file before the commit,
+    // which first syncs the journal: what a crash at that moment leaves.
+    return journalOfForeignDatabase("PRAGMA journal_mode = DELETE; PRAGMA cache_size = 2;"
+                                    "CREATE TABLE Notes (Text blob);"
+                                    "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20)"
+                                    " INSERT INTO Notes SELECT randomblob(3000) FROM n;"
+                                    "BEGIN; CREATE TABLE More (x); UPDATE Notes SET Text = randomblob(3000);",
+                                    "-journal");
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <cstdint>
@@ -39,3 +40,10 @@ struct StoredRow {
 
 // All rows of table UserConfig.
 std::vector<StoredRow> storedRows(const QString &path);
+
+// What another app's database leaves beside itself when it stops at the wrong
+// moment: a write-ahead log not yet checkpointed, and a rollback journal of a
+// transaction half-way through (a hot journal). Either holds that database's
+// first page, which names its tables and not this app's.
+QByteArray foreignWriteAheadLog();
+QByteArray foreignRollbackJournal();

@@ -5,10 +5,23 @@
 #include <sqlite3.h>
 
 #include <cstdint>
+#include <cstring>
 #include <utility>
 
 namespace platform::orm {
 namespace {
+
+// What the operating system said when a file could not be opened, read or
+// written ("Permission denied", "Too many open files"): SQLite's own message
+// names only the kind of failure.
+std::string withSystemError(std::string message, sqlite3 *db, int rc)
+{
+    const int primary = rc & 0xff;
+    const int error = db ? sqlite3_system_errno(db) : 0;
+    if (error != 0 && (primary == SQLITE_CANTOPEN || primary == SQLITE_IOERR || primary == SQLITE_FULL))
+        message += " (" + std::string(std::strerror(error)) + ")";
+    return message;
+}
 
 int checkpointLongWal(void *limit, sqlite3 *db, const char *name, int pages)
 {
@@ -25,7 +38,7 @@ Connection::Connection(const std::string &path, int flags)
     const int rc = sqlite3_open_v2(path.c_str(), &m_db, flags, nullptr);
     if (rc != SQLITE_OK) {
         // SQLite hands back a handle even when opening fails; it carries the message.
-        const std::string message = m_db ? sqlite3_errmsg(m_db) : sqlite3_errstr(rc);
+        const std::string message = withSystemError(m_db ? sqlite3_errmsg(m_db) : sqlite3_errstr(rc), m_db, rc);
         close();
         throw SqlError("cannot open " + path + ": " + message, rc);
     }
@@ -42,8 +55,7 @@ Connection::~Connection()
 
 Connection::Connection(Connection &&other) noexcept
     : m_db(std::exchange(other.m_db, nullptr))
-{
-}
+{}
 
 Connection &Connection::operator=(Connection &&other) noexcept
 {
@@ -68,9 +80,10 @@ void Connection::execute(std::string_view sql)
     char *message = nullptr;
     const int rc = sqlite3_exec(m_db, text.c_str(), nullptr, nullptr, &message);
     if (rc != SQLITE_OK) {
-        const std::string detail = message ? message : sqlite3_errstr(rc);
+        const int code = sqlite3_extended_errcode(m_db);
+        const std::string detail = withSystemError(message ? message : sqlite3_errstr(rc), m_db, code);
         sqlite3_free(message);
-        throw SqlError(detail + " (in: " + text + ")", sqlite3_extended_errcode(m_db));
+        throw SqlError(detail + " (in: " + text + ")", code);
     }
 }
 
@@ -82,6 +95,11 @@ int Connection::changes() const
 bool Connection::inTransaction() const
 {
     return sqlite3_get_autocommit(m_db) == 0;
+}
+
+bool Connection::isReadOnly() const
+{
+    return sqlite3_db_readonly(m_db, "main") == 1;
 }
 
 void Connection::setBusyTimeout(int milliseconds)
@@ -103,7 +121,7 @@ void Connection::setCheckpointAtWalPages(int pages)
 
 void Connection::fail(int rc, std::string_view context) const
 {
-    std::string message = sqlite3_errmsg(m_db);
+    std::string message = withSystemError(sqlite3_errmsg(m_db), m_db, rc);
     if (!context.empty())
         message += " (in: " + std::string(context) + ")";
     throw SqlError(message, rc);

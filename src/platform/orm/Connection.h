@@ -26,6 +26,8 @@ public:
 
     // Whether a transaction is open (SQLite may end one by itself after an I/O error).
     bool inTransaction() const;
+    // Whether SQLite could only open the file for reading (the file is write-protected).
+    bool isReadOnly() const;
     void setBusyTimeout(int milliseconds);
     // Whether closing the last connection to a WAL file copies the WAL back into
     // the database file (SQLite's default) or leaves that to later checkpoints.

@@ -13,9 +13,31 @@ std::vector<ColumnInfo> tableColumns(Connection &connection, std::string_view ta
     return columns;
 }
 
+SchemaObject schemaObject(Connection &connection, std::string_view name)
+{
+    // Tables, views and indexes share one namespace; triggers have their own.
+    Statement statement(connection,
+                        "SELECT type FROM sqlite_master WHERE name = ? COLLATE NOCASE"
+                        " AND type IN ('table', 'view', 'index')");
+    statement.bind(1, std::string(name));
+    if (!statement.step())
+        return SchemaObject::None;
+    const std::string type = statement.columnText(0);
+    if (type == "table")
+        return SchemaObject::Table;
+    if (type == "view")
+        return SchemaObject::View;
+    return SchemaObject::Other;
+}
+
 void dropTable(Connection &connection, std::string_view table)
 {
     connection.execute(sql::dropTable(table));
+}
+
+void dropView(Connection &connection, std::string_view view)
+{
+    connection.execute(sql::dropView(view));
 }
 
 namespace detail {
@@ -25,8 +47,7 @@ int executeWith(Connection &connection, const std::string &sql, const std::vecto
     Statement statement(connection, sql);
     for (std::size_t i = 0; i < values.size(); ++i)
         statement.bind(static_cast<int>(i) + 1, values[i]);
-    while (statement.step()) {
-    }
+    while (statement.step()) {}
     return connection.changes();
 }
 

@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // The record mapper: tables made from record types that describe themselves
@@ -29,9 +30,25 @@ struct Where {
     SqlValue value;
 };
 
-// The table's columns in order; empty when there is no such table.
+// A stored value that a record's column did not take (see Column::set).
+struct RefusedValue {
+    std::string_view column;
+    SqlValue value;
+};
+
+// What the schema holds under a name (names compare without regard to ASCII case, as in SQL).
+enum class SchemaObject {
+    None,
+    Table,
+    View,
+    Other, // an index
+};
+
+// The table's (or view's) columns in order; empty when there is neither.
 std::vector<ColumnInfo> tableColumns(Connection &connection, std::string_view table);
+SchemaObject schemaObject(Connection &connection, std::string_view name);
 void dropTable(Connection &connection, std::string_view table);
+void dropView(Connection &connection, std::string_view view);
 
 namespace detail {
 // Runs sql with the values bound in order; returns the rows changed.
@@ -74,9 +91,11 @@ int update(Connection &connection, const Record &record)
     return detail::executeWith(connection, sql::updateByPrimaryKey(sql::shapeOf(table)), values);
 }
 
-// The first row matching where, or nothing.
+// The first row matching where, or nothing. A column that does not take its
+// stored value keeps the record's default; refused, when given, lists them.
 template <typename Record>
-std::optional<Record> selectFirst(Connection &connection, const Where &where)
+std::optional<Record> selectFirst(Connection &connection, const Where &where,
+                                  std::vector<RefusedValue> *refused = nullptr)
 {
     const Table<Record> &table = Record::table();
     const sql::TableShape shape = sql::shapeOf(table);
@@ -90,18 +109,9 @@ std::optional<Record> selectFirst(Connection &connection, const Where &where)
     Record record;
     for (std::size_t i = 0; i < table.columns.size(); ++i) {
         const Column<Record> &column = table.columns[i];
-        const int index = static_cast<int>(i);
-        switch (column.type) {
-        case ColumnType::Integer:
-            column.set(record, statement.columnInteger(index));
-            break;
-        case ColumnType::Varchar:
-            column.set(record, statement.columnText(index));
-            break;
-        case ColumnType::Float:
-            column.set(record, statement.columnFloat(index));
-            break;
-        }
+        SqlValue value = statement.columnValue(static_cast<int>(i));
+        if (!column.set(record, value) && refused)
+            refused->push_back({column.name, std::move(value)});
     }
     return record;
 }

@@ -1,6 +1,8 @@
 #include "platform/orm/SqlText.h"
 
+#include <charconv>
 #include <stdexcept>
+#include <type_traits>
 
 namespace platform::orm {
 
@@ -67,13 +69,17 @@ std::string dropTable(std::string_view table)
     return "DROP TABLE IF EXISTS " + quoteIdentifier(table);
 }
 
+std::string dropView(std::string_view view)
+{
+    return "DROP VIEW IF EXISTS " + quoteIdentifier(view);
+}
+
 std::string insert(const TableShape &table)
 {
     std::string parameters;
     for (std::size_t i = 0; i < table.columns.size(); ++i)
         parameters += i == 0 ? "?" : ", ?";
-    return "INSERT INTO " + quoteIdentifier(table.name) + " (" + columnList(table) + ") VALUES ("
-        + parameters + ")";
+    return "INSERT INTO " + quoteIdentifier(table.name) + " (" + columnList(table) + ") VALUES (" + parameters + ")";
 }
 
 std::string updateByPrimaryKey(const TableShape &table)
@@ -95,8 +101,30 @@ std::string updateByPrimaryKey(const TableShape &table)
 
 std::string selectFirstWhere(const TableShape &table, std::string_view column)
 {
-    return "SELECT " + columnList(table) + " FROM " + quoteIdentifier(table.name) + " WHERE "
-        + quoteIdentifier(column) + " = ? LIMIT 1";
+    return "SELECT " + columnList(table) + " FROM " + quoteIdentifier(table.name) + " WHERE " + quoteIdentifier(column)
+        + " = ? LIMIT 1";
+}
+
+std::string describeValue(const SqlValue &value)
+{
+    constexpr std::size_t kLongestText = 40;
+    return std::visit(
+        [](const auto &v) -> std::string {
+            using T = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<T, std::nullptr_t>) {
+                return "null";
+            } else if constexpr (std::is_same_v<T, std::int64_t>) {
+                return "integer " + std::to_string(v);
+            } else if constexpr (std::is_same_v<T, double>) {
+                char buffer[32];
+                const auto end = std::to_chars(buffer, buffer + sizeof buffer, v).ptr;
+                return "real " + std::string(buffer, end);
+            } else {
+                const bool cut = v.size() > kLongestText;
+                return "text '" + v.substr(0, kLongestText) + (cut ? "...'" : "'");
+            }
+        },
+        value);
 }
 
 } // namespace sql

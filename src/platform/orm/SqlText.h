@@ -35,11 +35,16 @@ std::string quoteIdentifier(std::string_view name);
 
 std::string createTable(const TableShape &table);
 std::string dropTable(std::string_view table);
+std::string dropView(std::string_view view);
 // INSERT with one parameter per column, in column order.
 std::string insert(const TableShape &table);
 // UPDATE of every non-key column (parameters in column order), then the key parameter(s).
 std::string updateByPrimaryKey(const TableShape &table);
 // SELECT of every column where `column` = ?, first row only.
 std::string selectFirstWhere(const TableShape &table, std::string_view column);
+
+// A stored value for a message: its storage class and value ("real inf",
+// "text 'abc'", "null"); long texts are cut short.
+std::string describeValue(const SqlValue &value);
 
 } // namespace platform::orm::sql

@@ -12,8 +12,8 @@ namespace platform::orm {
 Statement::Statement(Connection &connection, std::string_view sql)
     : m_connection(connection)
 {
-    const int rc = sqlite3_prepare_v2(connection.handle(), sql.data(), static_cast<int>(sql.size()),
-                                      &m_statement, nullptr);
+    const int rc =
+        sqlite3_prepare_v2(connection.handle(), sql.data(), static_cast<int>(sql.size()), &m_statement, nullptr);
     if (rc != SQLITE_OK)
         connection.fail(rc, sql);
 }
@@ -35,8 +35,7 @@ void Statement::bind(int index, const SqlValue &value)
             else if constexpr (std::is_same_v<T, double>)
                 return sqlite3_bind_double(m_statement, index, v);
             else
-                return sqlite3_bind_text(m_statement, index, v.data(), static_cast<int>(v.size()),
-                                         SQLITE_TRANSIENT);
+                return sqlite3_bind_text(m_statement, index, v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT);
         },
         value);
     if (rc != SQLITE_OK)
@@ -74,6 +73,20 @@ std::string Statement::columnText(int index) const
     if (!text)
         return {};
     return std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(m_statement, index)));
+}
+
+SqlValue Statement::columnValue(int index) const
+{
+    switch (sqlite3_column_type(m_statement, index)) {
+    case SQLITE_INTEGER:
+        return columnInteger(index);
+    case SQLITE_FLOAT:
+        return columnFloat(index);
+    case SQLITE_NULL:
+        return nullptr;
+    default:
+        return columnText(index);
+    }
 }
 
 } // namespace platform::orm

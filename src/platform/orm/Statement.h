@@ -29,6 +29,8 @@ public:
     double columnFloat(int index) const;
     // Text of the column; NULL reads as empty.
     std::string columnText(int index) const;
+    // The value as stored, in its own storage class (a blob as the text of its bytes).
+    SqlValue columnValue(int index) const;
 
 private:
     Connection &m_connection;
