@@ -140,7 +140,7 @@ bool CopyPackaged(const QString &name, const QString &path, QString *error)
 
 QString CopyInto(const QString &path, const QString &folder, bool withJournals, QString *error)
 {
-    const QString copy = folder + QLatin1Char('/') + QFileInfo(path).fileName();
+    QString copy = folder + QLatin1Char('/') + QFileInfo(path).fileName();
     if (!copyFile(path, copy, error))
         return {};
     if (withJournals) {

@@ -4,8 +4,7 @@
 
 StartScript::StartScript(QQuickItem *parent)
     : platform::SceneComponent(parent)
-{
-}
+{}
 
 void StartScript::awake()
 {

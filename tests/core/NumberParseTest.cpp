@@ -11,7 +11,6 @@
 
 namespace {
 
-
 // The same number typed in a dot-decimal and in a comma-decimal culture.
 struct AcceptedCase {
     const char *dotText;
@@ -31,7 +30,7 @@ const AcceptedCase kAccepted[] = {
     {"000123", "000123", 123.0},
     {"1,234.5", "1.234,5", 1234.5},
     {"1,234,567", "1.234.567", 1234567.0},
-    {"12,34", "12.34", 1234.0},   // groups need not be of three
+    {"12,34", "12.34", 1234.0}, // groups need not be of three
     {"1e3", "1e3", 1000.0},
     {"2.5E-3", "2,5E-3", 0.0025},
     {"-1.5e+2", "-1,5e+2", -150.0},
@@ -77,18 +76,20 @@ const RejectedCase kRejected[] = {
     {"-Infinity", true, true},
     {"inf", true, true},
     {"∞", true, true},
-    {"\u2212" "1", true, true},   // a typographic minus
+    {"\u2212"
+     "1",
+     true, true}, // a typographic minus
     {".", true, false},
     {",", false, true},
     {"1.2.3", true, false},
     {"1,2,3", false, true},
-    {",5", true, false},      // a group separator before any digit
+    {",5", true, false}, // a group separator before any digit
     {".5", false, true},
-    {"1,", true, false},      // a group separator must be followed by a digit
+    {"1,", true, false}, // a group separator must be followed by a digit
     {"1.", false, true},
     {"1,,5", true, false},
     {"1..5", false, true},
-    {"1.5,2", true, false},   // no groups after the decimal separator
+    {"1.5,2", true, false}, // no groups after the decimal separator
     {"1,5.2", false, true},
     {"1.5e3,0", true, false},
     // Too large for a double: no typed text becomes an infinity.
@@ -221,7 +222,7 @@ TEST(NumberParse, SinglePrecisionRoundsOnceToFloat)
     const SingleCase cases[] = {
         {"0,1", 0.1f},
         {"-2,75", -2.75f},
-        {"16777217", 16777216.0f},   // ties to even in float, not via double
+        {"16777217", 16777216.0f}, // ties to even in float, not via double
         {"3,4028235e38", std::numeric_limits<float>::max()},
         // Less than half a unit above the largest float still rounds down to it.
         {"340282356779733661637539395458142568447", std::numeric_limits<float>::max()},

@@ -50,23 +50,23 @@ struct UnreadableCase {
 TEST_F(ConfigStoreFaultsTest, UnreadableFileIsMovedAsideWithItsJournalFilesAndDefaultsAreUsed)
 {
     const UnreadableCase cases[] = {
-        {"text file", [](ConfigStoreFaultsTest &, const QString &path) {
+        {"text file",
+         [](ConfigStoreFaultsTest &, const QString &path) {
              writeWholeFile(path, QByteArray("these are not the settings you are looking for\n").repeated(40));
          }},
-        {"truncated to its first page", [](ConfigStoreFaultsTest &t, const QString &path) {
+        {"truncated to its first page",
+         [](ConfigStoreFaultsTest &t, const QString &path) {
              const QByteArray good = t.savedDatabase();
              writeWholeFile(path, good.left(4096));
          }},
-        {"truncated inside a page", [](ConfigStoreFaultsTest &t, const QString &path) {
+        {"truncated inside a page",
+         [](ConfigStoreFaultsTest &t, const QString &path) {
              const QByteArray good = t.savedDatabase();
              writeWholeFile(path, good.left(good.size() - 3000));
          }},
-        {"header only", [](ConfigStoreFaultsTest &t, const QString &path) {
-             writeWholeFile(path, t.savedDatabase().left(60));
-         }},
-        {"folder in its place", [](ConfigStoreFaultsTest &, const QString &path) {
-             ASSERT_TRUE(QDir().mkpath(path));
-         }},
+        {"header only",
+         [](ConfigStoreFaultsTest &t, const QString &path) { writeWholeFile(path, t.savedDatabase().left(60)); }},
+        {"folder in its place", [](ConfigStoreFaultsTest &, const QString &path) { ASSERT_TRUE(QDir().mkpath(path)); }},
     };
     for (const UnreadableCase &c : cases) {
         SCOPED_TRACE(c.what);
@@ -116,13 +116,15 @@ TEST_F(ConfigStoreFaultsTest, JournalFilesOfAMissingFileAreMovedAsideBeforeThePa
     };
     const Case cases[] = {
         // Replayed into the new copy, this WAL would bring the old settings back.
-        {"WAL of a file that held saved settings", [this](const QString &path) {
+        {"WAL of a file that held saved settings",
+         [this](const QString &path) {
              launch();
              UserConfigManager::SetCostValute(CostValuteEnum::UnitedStatesDollar);
              ASSERT_TRUE(QFileInfo::exists(path + "-wal"));
              ASSERT_TRUE(QFile::remove(path));
          }},
-        {"stray journal files", [](const QString &path) {
+        {"stray journal files",
+         [](const QString &path) {
              for (const char *suffix : kJournalSuffixes)
                  writeWholeFile(path + suffix, QByteArray("stale ") + suffix);
          }},
@@ -149,7 +151,8 @@ TEST_F(ConfigStoreFaultsTest, JournalFilesOfAMissingFileAreMovedAsideBeforeThePa
         const QStringList lines = log.devLines();
         ASSERT_EQ(lines.size(), 3) << lines.join('\n').toStdString();
         EXPECT_EQ(lines[0], "Database not in Persistent path");
-        EXPECT_TRUE(lines[1].startsWith("Journal files of the missing database moved aside to ")) << lines[1].toStdString();
+        EXPECT_TRUE(lines[1].startsWith("Journal files of the missing database moved aside to "))
+            << lines[1].toStdString();
         EXPECT_EQ(lines[2], "Database written");
         const QStringList aside = filesStartingWith(folder.path(), DataManager::DatabaseName + ".leftover-");
         ASSERT_EQ(aside.size(), static_cast<qsizetype>(left.size())) << aside.join(' ').toStdString();
@@ -201,11 +204,13 @@ TEST_F(ConfigStoreFaultsTest, FailedSaveKeepsTheNewValueInTheCacheAndTheLastGood
         std::function<void(const QString &path)> failDuringSave;
     };
     const Case cases[] = {
-        {"disk full", [](const QString &) {
+        {"disk full",
+         [](const QString &) {
              DiskFull full;
              UserConfigManager::SetCostPerHourValute(20);
          }},
-        {"file locked by another writer", [](const QString &path) {
+        {"file locked by another writer",
+         [](const QString &path) {
              SqliteProbe other(path);
              other.exec("BEGIN IMMEDIATE");
              UserConfigManager::SetCostPerHourValute(20);

@@ -54,13 +54,16 @@ TEST_F(ConfigStoreTest, EachSetterRewritesTheWholeRowAndTheNextLaunchReadsItBack
 {
     launch();
     const SetterStep steps[] = {
-        {"currency", [] { UserConfigManager::SetCostValute(CostValuteEnum::UnitedStatesDollar); },
-         0, 107, "Q_Jars,Q_Wicks,W_FragranceOils,W_Wax,", 0},
-        {"weight unit", [] { UserConfigManager::SetWeightValute(WeightValute::Ounc); },
-         2, 107, "Q_Jars,Q_Wicks,W_FragranceOils,W_Wax,", 0},
-        {"labour rate", [] { UserConfigManager::SetCostPerHourValute(12.75); },
-         2, 107, "Q_Jars,Q_Wicks,W_FragranceOils,W_Wax,", 12.75},
-        {"default kinds", [] { UserConfigManager::SetDefaultCostFacheet(std::make_shared<Kinds>(Kinds{K::Q_Labor, K::Q_Box, K::Q_Box})); },
+        {"currency", [] { UserConfigManager::SetCostValute(CostValuteEnum::UnitedStatesDollar); }, 0, 107,
+         "Q_Jars,Q_Wicks,W_FragranceOils,W_Wax,", 0},
+        {"weight unit", [] { UserConfigManager::SetWeightValute(WeightValute::Ounc); }, 2, 107,
+         "Q_Jars,Q_Wicks,W_FragranceOils,W_Wax,", 0},
+        {"labour rate", [] { UserConfigManager::SetCostPerHourValute(12.75); }, 2, 107,
+         "Q_Jars,Q_Wicks,W_FragranceOils,W_Wax,", 12.75},
+        {"default kinds",
+         [] {
+             UserConfigManager::SetDefaultCostFacheet(std::make_shared<Kinds>(Kinds{K::Q_Labor, K::Q_Box, K::Q_Box}));
+         },
          2, 107, "Q_Labor,Q_Box,Q_Box,", 12.75},
     };
     for (const SetterStep &step : steps) {

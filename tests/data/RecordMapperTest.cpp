@@ -30,14 +30,11 @@ struct Sample {
         static const orm::Table<Sample> table{
             "Sample \"table\"",
             {
-                {"Key", orm::ColumnType::Integer, true,
-                 [](const Sample &r) -> orm::SqlValue { return r.Key; },
+                {"Key", orm::ColumnType::Integer, true, [](const Sample &r) -> orm::SqlValue { return r.Key; },
                  [](Sample &r, const orm::SqlValue &v) { return orm::assignIfHeld(r.Key, v); }},
-                {"Name", orm::ColumnType::Varchar, false,
-                 [](const Sample &r) -> orm::SqlValue { return r.Name; },
+                {"Name", orm::ColumnType::Varchar, false, [](const Sample &r) -> orm::SqlValue { return r.Name; },
                  [](Sample &r, const orm::SqlValue &v) { return orm::assignIfHeld(r.Name, v); }},
-                {"Weight", orm::ColumnType::Float, false,
-                 [](const Sample &r) -> orm::SqlValue { return r.Weight; },
+                {"Weight", orm::ColumnType::Float, false, [](const Sample &r) -> orm::SqlValue { return r.Weight; },
                  [](Sample &r, const orm::SqlValue &v) { return orm::assignIfHeld(r.Weight, v); }},
                 {"Odd \"count\"; --", orm::ColumnType::Integer, false,
                  [](const Sample &r) -> orm::SqlValue { return r.Count; },
@@ -162,7 +159,8 @@ TEST_F(RecordMapperTest, FailuresRaiseSqlErrorWithTheirCode)
         EXPECT_FALSE(e.isDamagedFile());
     }
 
-    EXPECT_THROW(orm::Connection((dir.path() + "/no/such/folder/x.db").toStdString(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE),
+    EXPECT_THROW(orm::Connection((dir.path() + "/no/such/folder/x.db").toStdString(),
+                                 SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE),
                  orm::SqlError);
 
     const QString text = dir.file(QStringLiteral("text.db"));
@@ -185,8 +183,10 @@ TEST_F(RecordMapperTest, TableLackingAColumnFailsInsteadOfReadingTheColumnNameAs
 {
     {
         SqliteProbe probe(path());
-        probe.exec("CREATE TABLE " + kQuotedTable + " (Key integer PRIMARY KEY, Name varchar);"
-                   "INSERT INTO " + kQuotedTable + " VALUES (1, 'one');");
+        probe.exec("CREATE TABLE " + kQuotedTable
+                   + " (Key integer PRIMARY KEY, Name varchar);"
+                     "INSERT INTO "
+                   + kQuotedTable + " VALUES (1, 'one');");
     }
     orm::Connection connection = open();
     EXPECT_THROW(orm::selectFirst<Sample>(connection, {"Key", std::int64_t{1}}), orm::SqlError);
@@ -199,9 +199,13 @@ TEST_F(RecordMapperTest, StoredValuesAColumnDoesNotTakeKeepTheDefaultAndAreListe
     {
         SqliteProbe probe(path());
         // Declared without types, the columns keep whatever storage class they are given.
-        probe.exec("CREATE TABLE " + kQuotedTable + " (Key, Name, Weight, \"Odd \"\"count\"\"; --\");"
-                   "INSERT INTO " + kQuotedTable + " VALUES (1, 42, 'heavy', NULL);"
-                   "INSERT INTO " + kQuotedTable + " VALUES (2, 'two', 2.5, 7);");
+        probe.exec("CREATE TABLE " + kQuotedTable
+                   + " (Key, Name, Weight, \"Odd \"\"count\"\"; --\");"
+                     "INSERT INTO "
+                   + kQuotedTable
+                   + " VALUES (1, 42, 'heavy', NULL);"
+                     "INSERT INTO "
+                   + kQuotedTable + " VALUES (2, 'two', 2.5, 7);");
     }
     orm::Connection connection = open();
 

@@ -1,5 +1,5 @@
-#include "data/CostEntityNames.h"
 #include "data/UserConfig.h"
+#include "data/CostEntityNames.h"
 #include "data/UserConfigManager.h"
 
 #include <gtest/gtest.h>

@@ -9,9 +9,9 @@ namespace platform::orm {
 class SqlError : public std::runtime_error {
 public:
     SqlError(const std::string &message, int code)
-        : std::runtime_error(message), m_code(code)
-    {
-    }
+        : std::runtime_error(message)
+        , m_code(code)
+    {}
 
     // The primary result code (SQLITE_BUSY, SQLITE_CORRUPT, ...).
     int code() const { return m_code & 0xff; }
