@@ -55,20 +55,22 @@ void PopupsService::EnteredApp()
 void PopupsService::showGoProPanel()
 {
     log(QStringLiteral("Showing Go Pro"));
-    waitAndAsk(GoProDelaySeconds, GameUI::GoProPopup, &PopupsService::onProClicked, SHOW_GOPRO_ON_COUNT);
+    waitAndAsk(GoProDelaySeconds, GameUI::GoProPopup, SHOW_GOPRO_ON_COUNT,
+               [](PopupsService &service, bool isClicked) { service.onProClicked(isClicked); });
 }
 
 void PopupsService::showRateUsPanel()
 {
     log(QStringLiteral("Showing Rate Us"));
-    waitAndAsk(RateUsDelaySeconds, GameUI::RateUsPopup, &PopupsService::onRateUsClicked, SHOW_RATEME_ON_COUNT);
+    waitAndAsk(RateUsDelaySeconds, GameUI::RateUsPopup, SHOW_RATEME_ON_COUNT,
+               [](PopupsService &service, bool isClicked) { service.onRateUsClicked(isClicked); });
 }
 
 // The routine is owned by this object: a launch that ends before the wait is
 // over posts and stores nothing, so the popup is due again next launch.
-void PopupsService::waitAndAsk(double seconds, GameUI popup, Answer onAnswer, const char *shownOnKey)
+void PopupsService::waitAndAsk(double seconds, GameUI popup, const char *shownOnKey, Answer onAnswer)
 {
-    runtime().after(this, seconds, [this, popup, onAnswer, shownOnKey] {
+    runtime().after(this, seconds, [this, popup, shownOnKey, onAnswer] {
         post(_uiEvent.NewEvent(answerHandler(onAnswer), popup));
         platform().preferences().setInt(key(shownOnKey), _appOpenedCount);
     });
@@ -79,7 +81,7 @@ GameUIEvent::ClickCallback PopupsService::answerHandler(Answer onAnswer)
 {
     return [self = QPointer<PopupsService>(this), onAnswer](bool isClicked) {
         if (PopupsService *service = self.data())
-            (service->*onAnswer)(isClicked);
+            onAnswer(*service, isClicked);
     };
 }
 

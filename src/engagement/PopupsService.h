@@ -51,8 +51,8 @@ private:
     void showGoProPanel();
     void onRateUsClicked(bool isClicked);
     void onProClicked(bool isClicked);
-    using Answer = void (PopupsService::*)(bool);
-    void waitAndAsk(double seconds, GameUI popup, Answer onAnswer, const char *shownOnKey);
+    using Answer = void (*)(PopupsService &, bool);
+    void waitAndAsk(double seconds, GameUI popup, const char *shownOnKey, Answer onAnswer);
     GameUIEvent::ClickCallback answerHandler(Answer onAnswer);
     void post(GameUIEvent event);
     void log(const QString &line);
