@@ -23,6 +23,7 @@ QtObject {
     // Dims a screen behind a dialog of its own.
     readonly property color scrimLight: "#80201812"
     readonly property color surfaceWarmPressed: Qt.darker(surfaceWarm, 1.08)
+    readonly property color accentPressed: Qt.darker(accent, 1.1)
     readonly property color errorSurface: "#FCE8E4"
     readonly property color errorBorder: "#F0B8AE"
     // The developer log.

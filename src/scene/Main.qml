@@ -71,6 +71,11 @@ ApplicationWindow {
     Binding { target: settingsScreen.ready; property: "aboutPanel"; value: about.ready; when: settingsScreen.ready !== null }
     Binding { target: settingsScreen.ready; property: "debugPanel"; value: debugLog; when: settingsScreen.ready !== null }
 
+    // The kind chooser, shared by the cost screen (build mode) and settings (settings mode)
+    DeferredView { id: kindChooser; view: "Screens/chooser/ItemTypeSelectView.qml" }
+    Binding { target: costScreen.ready; property: "selectCostItemsPanel"; value: kindChooser.ready; when: costScreen.ready !== null }
+    Binding { target: kindChooser.ready; property: "errorPanel"; value: debugLog; when: kindChooser.ready !== null }
+
     // Popups and overlays
     DeferredView { id: quickCalcs; view: "Screens/GeneralCalcsView.qml" }
     DeferredView { id: rateUs; view: "Engagement/RateUsView.qml" }

@@ -5,6 +5,7 @@
 #include "core/NumberText.h"
 #include "core/StringConvert.h"
 #include "core/Utils.h"
+#include "data/UserConfigManager.h"
 
 CostCalculatorPanel::CostCalculatorPanel(QQuickItem *parent)
     : platform::SceneComponent(parent)
@@ -203,10 +204,16 @@ void CostCalculatorPanel::ShowInfoPanel()
     toggle(InfoPanel, m_infoShown);
 }
 
-// Stays empty until the scene holds the kind chooser, which answers through
-// StartBuildedReport.
+// The chooser opens in build mode with the default kinds chosen and answers
+// through StartBuildedReport. The menu stays open behind it.
 void CostCalculatorPanel::BuildNewReport()
-{}
+{
+    if (!SelectCostItemsPanel)
+        return;
+    connect(SelectCostItemsPanel, &ItemTypeSelectPanel::StartBuildedReport, this,
+            &CostCalculatorPanel::StartBuildedReport, Qt::UniqueConnection);
+    SelectCostItemsPanel->SetLists(false, {}, UserConfigManager::DefaultCostFactsheet());
+}
 
 void CostCalculatorPanel::StartBuildedReport(const std::vector<CostEntityType> &entities)
 {
@@ -229,7 +236,13 @@ void CostCalculatorPanel::ShowAddItemPanel()
     }
 }
 
-// Will open the recipe sheet for a sheet with complete shares (the message
-// line names what is missing); the scene holds no recipe sheet yet.
+// Only a sheet with complete shares has a recipe; the message line already
+// names what is missing.
 void CostCalculatorPanel::ShowReceipePage()
-{}
+{
+    if (!_factsheet || !receiptPage)
+        return;
+    if (_factsheet->IsFullPercentage(CostEntityType::W_Wax)
+        && _factsheet->IsFullPercentage(CostEntityType::W_FragranceOils))
+        receiptPage->SetPage(_factsheet);
+}

@@ -5,9 +5,11 @@
 #include "core/CostFactsheet.h"
 #include "platform/SceneComponent.h"
 #include "platform/Widgets.h"
+#include "screens/chooser/ItemTypeSelectPanel.h"
 #include "screens/cost/AddCostReportItemPanel.h"
 #include "screens/cost/CostPageCandleSlot.h"
 #include "screens/cost/DetailsCostReportPanel.h"
+#include "screens/recipe/ReceiptGeneratorPage.h"
 #include "screens/rows/CostRowList.h"
 
 #include <QQmlComponent>
@@ -34,6 +36,8 @@ class CostCalculatorPanel : public platform::SceneComponent {
     Q_PROPERTY(QQuickItem *infoPanel READ get_infoPanel WRITE set_infoPanel)
     Q_PROPERTY(DetailsCostReportPanel *detailsPanel MEMBER detailsPanel)
     Q_PROPERTY(QQuickItem *responseMessageText READ get_responseMessageText WRITE set_responseMessageText)
+    Q_PROPERTY(ItemTypeSelectPanel *selectCostItemsPanel MEMBER SelectCostItemsPanel)
+    Q_PROPERTY(ReceiptGeneratorPage *receiptPage MEMBER receiptPage)
     // The look: the message line shows only while it has something to say.
     Q_PROPERTY(bool messageShown READ isMessageShown NOTIFY messageShownChanged)
     CANDLE_WIDGET(ScreenObject, ScrollPanel, scrollPanel)
@@ -54,6 +58,9 @@ public:
     QQmlComponent *QuantitySlotTemplate = nullptr;
     AddCostReportItemPanel *AddItemPanel = nullptr;
     DetailsCostReportPanel *detailsPanel = nullptr;
+    // The scene's one kind chooser, shared with the settings screen.
+    ItemTypeSelectPanel *SelectCostItemsPanel = nullptr;
+    ReceiptGeneratorPage *receiptPage = nullptr;
 
     CostRowList PairsPanels{PoolSize};
 

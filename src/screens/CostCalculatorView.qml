@@ -24,6 +24,7 @@ CostCalculatorPanel {
     addItemButton: addButton
     menuPanel: costMenu
     infoPanel: info
+    receiptPage: recipe
 
     Rectangle {
         anchors.fill: parent
@@ -115,6 +116,7 @@ CostCalculatorPanel {
     CostResultBar {
         id: result
         messageShown: panel.messageShown
+        onRecipeClicked: panel.ShowReceipePage()
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
@@ -133,6 +135,10 @@ CostCalculatorPanel {
     }
     AddCostReportItemView {
         id: addDialog
+        anchors.fill: parent
+    }
+    ReceiptGeneratorView {
+        id: recipe
         anchors.fill: parent
     }
 }

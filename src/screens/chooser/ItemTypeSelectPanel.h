@@ -10,6 +10,7 @@
 #include <QQmlComponent>
 #include <QString>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <span>
@@ -72,6 +73,11 @@ public:
     bool holds(CostEntityType type) const;
     const QString &selectedPoolTag() const { return SelectedCostItemString; }
 
+    // Where settings mode stores the kinds: UserConfigManager::SetDefaultCostFacheet
+    // unless a test puts a failing store here; an empty store restores it.
+    using DefaultsStore = std::function<void(std::shared_ptr<CostEntityList>)>;
+    static void setDefaultsStore(DefaultsStore store);
+
     bool isSettingsMode() const { return _isSettings; }
     int selectedCount() const { return int(selectedItems.size()); }
     int limit() const { return Limit; }
@@ -86,6 +92,8 @@ private:
     void setAllItemUI();
     void setSelectedItemUI(const std::shared_ptr<CostEntityList> &selected);
     void unselectSelected();
+    // Empties the selection, then hands every shown entry back.
+    void clearSelection();
     void addSelectedEntry(CostEntityType type, int key);
     void logError(const QString &message);
 

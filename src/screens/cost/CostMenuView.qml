@@ -57,12 +57,6 @@ Item {
                 iconName: "add"
                 onClicked: { menu.panel.ShowMenu(); menu.panel.ShowAddItemPanel() }
             }
-            Entry {
-                objectName: "ShowReceipePage"
-                text: qsTr("Recipe sheet")
-                iconName: "recipe"
-                onClicked: { menu.panel.ShowMenu(); menu.panel.ShowReceipePage() }
-            }
         }
     }
 }

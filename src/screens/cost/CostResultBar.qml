@@ -12,6 +12,7 @@ Rectangle {
     property alias messageLabel: message
     property alias details: details
     property bool messageShown: false
+    signal recipeClicked()
 
     implicitHeight: column.implicitHeight + 2 * Theme.spacingRow
     color: Theme.primaryDark
@@ -23,34 +24,76 @@ Rectangle {
         width: parent.width - 2 * Theme.margin
         spacing: Theme.spacingTiny
         RowLayout {
-            spacing: Theme.spacingSmall
+            spacing: Theme.spacingMedium
             Layout.fillWidth: true
-            Label {
-                text: qsTr("Cost per candle")
-                font.pixelSize: Theme.fontBody
-                font.weight: Font.Medium
-                color: Theme.textOnPrimaryMuted
+            ColumnLayout {
+                spacing: 0
                 Layout.fillWidth: true
-                Layout.alignment: Qt.AlignBottom
-                Layout.bottomMargin: Theme.spacingSmall
+                Label {
+                    text: qsTr("Cost per candle")
+                    font.pixelSize: Theme.fontCaption
+                    font.weight: Font.Medium
+                    color: Theme.textOnPrimaryMuted
+                    elide: Text.ElideRight
+                    Layout.fillWidth: true
+                }
+                RowLayout {
+                    spacing: Theme.spacingSymbol
+                    Label {
+                        id: cost
+                        objectName: "CostPerCandle"
+                        text: "0"
+                        font.pixelSize: Theme.fontResult
+                        font.weight: Font.Bold
+                        fontSizeMode: Text.HorizontalFit
+                        minimumPixelSize: Theme.fontResultMinimum
+                        color: Theme.textOnPrimary
+                        Layout.maximumWidth: bar.width - recipeButton.width - 4 * Theme.margin
+                        Layout.alignment: Qt.AlignBottom
+                    }
+                    Label {
+                        id: currency
+                        objectName: "PricePerCandleValuteText"
+                        font.pixelSize: Theme.fontDisplay
+                        font.weight: Font.DemiBold
+                        color: Theme.accent
+                        Layout.alignment: Qt.AlignBottom
+                        Layout.bottomMargin: Theme.spacingXSmall
+                    }
+                }
             }
-            Label {
-                id: cost
-                objectName: "CostPerCandle"
-                text: "0"
-                font.pixelSize: Theme.fontResult
-                font.weight: Font.Bold
-                color: Theme.textOnPrimary
-                Layout.alignment: Qt.AlignBottom
-            }
-            Label {
-                id: currency
-                objectName: "PricePerCandleValuteText"
-                font.pixelSize: Theme.fontDisplay
-                font.weight: Font.DemiBold
-                color: Theme.accent
-                Layout.alignment: Qt.AlignBottom
-                Layout.bottomMargin: Theme.spacingXSmall
+            // The recipe is what a maker takes away from this screen; it
+            // opens once the wax and oil shares are complete.
+            Button {
+                id: recipeButton
+                objectName: "ShowReceipePage"
+                text: qsTr("Recipe")
+                Accessible.name: qsTr("Recipe sheet")
+                Accessible.description: bar.messageShown ? qsTr("Complete the shares first") : ""
+                opacity: bar.messageShown ? 0.6 : 1
+                implicitHeight: Theme.touchTarget
+                Layout.alignment: Qt.AlignVCenter
+                onClicked: bar.recipeClicked()
+                contentItem: RowLayout {
+                    spacing: Theme.spacingIcon
+                    Image {
+                        source: "qrc:/UiIcons/recipe.svg"
+                        sourceSize.width: 22
+                        sourceSize.height: 22
+                        Layout.preferredWidth: 22
+                        Layout.preferredHeight: 22
+                    }
+                    Label {
+                        text: recipeButton.text
+                        font.pixelSize: Theme.fontBody
+                        font.weight: Font.DemiBold
+                        color: Theme.text
+                    }
+                }
+                background: Rectangle {
+                    radius: Theme.radiusSmall
+                    color: recipeButton.down ? Theme.accentPressed : Theme.accent
+                }
             }
         }
         Rectangle {

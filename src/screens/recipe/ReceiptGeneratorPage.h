@@ -1,0 +1,66 @@
+#pragma once
+
+#include "core/CostFactsheet.h"
+#include "core/CostItem.h"
+#include "platform/SceneComponent.h"
+#include "platform/Widgets.h"
+#include "screens/recipe/ReceiptRowSlots.h"
+
+#include <QList>
+#include <QQmlComponent>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+// A cost sheet printed as the recipe of one candle: the wax and the fragrance
+// oils with their shares, amounts and costs, every other item's cost, each
+// section's total and the cost of the candle. The rows are made once, on the
+// first opening, and filled in list order each time the page opens.
+class ReceiptGeneratorPage : public platform::SceneComponent {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QQmlComponent *sectionTitleRowTemplate MEMBER sectionTitleRowTemplate)
+    Q_PROPERTY(QQmlComponent *itemRowTemplate MEMBER itemRowTemplate)
+    Q_PROPERTY(QQmlComponent *sectionTotalTemplate MEMBER sectionTotalTemplate)
+    Q_PROPERTY(QQuickItem *totalCostObject READ get_totalCostObject WRITE set_totalCostObject)
+    Q_PROPERTY(QQuickItem *totalCostValueText READ get_totalCostValueText WRITE set_totalCostValueText)
+    Q_PROPERTY(QQuickItem *scrollPanel READ get_scrollPanel WRITE set_scrollPanel)
+    CANDLE_WIDGET(ScreenObject, totalCostObject, totalCostObject)
+    CANDLE_WIDGET(Label, totalCostValueText, totalCostValueText)
+    CANDLE_WIDGET(ScreenObject, scrollPanel, scrollPanel)
+
+public:
+    explicit ReceiptGeneratorPage(QQuickItem *parent = nullptr);
+
+    QQmlComponent *sectionTitleRowTemplate = nullptr;
+    QQmlComponent *itemRowTemplate = nullptr;
+    QQmlComponent *sectionTotalTemplate = nullptr;
+
+    void SetPage(std::shared_ptr<CostFactsheet> factsheet);
+    Q_INVOKABLE void ClosePage();
+
+    const QList<ReceiptSectionTitleSlot *> &titleRows() const { return selectionTitles; }
+    const QList<ReceiptSectionTotalSlot *> &totalRows() const { return selectionTotals; }
+    const QList<ReceiptItemRowSlot *> &itemRows() const { return items; }
+
+private:
+    void setPool();
+    void setHeader(const QStringList &colums);
+    void setWeightSection(const CostItemList &tempList, double total, const QString &costValute,
+                          const QStringList &colums);
+    void setOtherItems(const CostItemList &tempList, const QString &costValute, const QStringList &colums);
+    void cleanSlots();
+    bool anyRowActive() const;
+
+    template <class Slot>
+    Slot *makeRow(QQmlComponent *templ);
+
+    const int sectionsConunt = 3;
+    const int itemsConunt = 20;
+    QList<ReceiptSectionTitleSlot *> selectionTitles;
+    QList<ReceiptSectionTotalSlot *> selectionTotals;
+    QList<ReceiptItemRowSlot *> items;
+    bool _poolsetted = false;
+    std::shared_ptr<CostFactsheet> _factsheet;
+};

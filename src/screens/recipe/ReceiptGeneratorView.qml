@@ -1,0 +1,157 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Candle.Platform
+import Candle.Screens
+
+// The recipe sheet over the cost screen: one card, as a maker would pin it
+// at the bench, with a section per kind and the cost of the candle last.
+ReceiptGeneratorPage {
+    id: page
+    objectName: "ReceiptGeneratorPage"
+    visible: false
+
+    scrollPanel: sheet
+    totalCostObject: grandTotal
+    totalCostValueText: grandTotalValue
+    sectionTitleRowTemplate: Component { ReceiptSectionTitleView { width: parent ? parent.width : 0 } }
+    itemRowTemplate: Component { ReceiptItemRowView { width: parent ? parent.width : 0 } }
+    sectionTotalTemplate: Component { ReceiptSectionTotalView { width: parent ? parent.width : 0 } }
+
+    // Takes every touch the page's own controls do not.
+    MouseArea { anchors.fill: parent }
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.background
+    }
+    ToolBar {
+        id: header
+        width: parent.width
+        height: Theme.headerHeight
+        background: Rectangle { color: Theme.primary }
+        RowLayout {
+            anchors.fill: parent
+            anchors.leftMargin: Theme.spacingXSmall
+            anchors.rightMargin: Theme.spacingXSmall
+            spacing: 0
+            ToolButton {
+                objectName: "ClosePage"
+                Accessible.name: qsTr("Back to the cost sheet")
+                icon.source: "qrc:/UiIcons/back.svg"
+                icon.color: Theme.textOnPrimary
+                implicitWidth: Theme.touchTarget
+                implicitHeight: Theme.touchTarget
+                onClicked: page.ClosePage()
+            }
+            Label {
+                text: qsTr("Recipe")
+                color: Theme.textOnPrimary
+                font.pixelSize: Theme.fontTitle
+                font.weight: Font.DemiBold
+                elide: Text.ElideRight
+                Layout.fillWidth: true
+                Layout.leftMargin: Theme.spacingXSmall
+            }
+        }
+    }
+    Flickable {
+        id: flick
+        anchors.top: header.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        contentHeight: card.height + 2 * Theme.spacingMedium
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: ScrollBar {}
+
+        Rectangle {
+            id: card
+            x: Theme.spacingMedium
+            y: Theme.spacingMedium
+            width: flick.width - 2 * Theme.spacingMedium
+            height: cardColumn.implicitHeight + 2 * Theme.padding
+            radius: Theme.radius
+            color: Theme.surface
+            border.color: Theme.divider
+
+            Column {
+                id: cardColumn
+                x: Theme.padding
+                y: Theme.padding
+                width: parent.width - 2 * Theme.padding
+                spacing: 0
+
+                RowLayout {
+                    width: parent.width
+                    spacing: Theme.spacingRow
+                    Image {
+                        source: "qrc:/UiIcons/candle.svg"
+                        sourceSize.width: 28
+                        sourceSize.height: 28
+                        Layout.preferredWidth: 28
+                        Layout.preferredHeight: 28
+                    }
+                    ColumnLayout {
+                        spacing: 0
+                        Layout.fillWidth: true
+                        Label {
+                            text: qsTr("Candle recipe")
+                            font.pixelSize: Theme.fontDialogTitle
+                            font.weight: Font.Bold
+                            color: Theme.text
+                            Layout.fillWidth: true
+                        }
+                        Label {
+                            text: qsTr("Amounts and costs for one candle")
+                            font.pixelSize: Theme.fontSmall
+                            color: Theme.textMuted
+                            wrapMode: Text.WordWrap
+                            Layout.fillWidth: true
+                        }
+                    }
+                }
+                Column {
+                    id: sheet
+                    objectName: "scrollPanel"
+                    width: parent.width
+
+                    Item {
+                        id: grandTotal
+                        objectName: "totalCostObject"
+                        width: sheet.width
+                        height: grandBand.height + Theme.spacingLarge
+                        Rectangle {
+                            id: grandBand
+                            y: Theme.spacingLarge
+                            width: parent.width
+                            height: grandRow.implicitHeight + 2 * Theme.spacingMedium
+                            radius: Theme.radiusSmall
+                            color: Theme.primaryDark
+                            RowLayout {
+                                id: grandRow
+                                x: Theme.spacingMedium
+                                width: parent.width - 2 * Theme.spacingMedium
+                                anchors.verticalCenter: parent.verticalCenter
+                                Label {
+                                    text: qsTr("Cost per candle")
+                                    font.pixelSize: Theme.fontBody
+                                    font.weight: Font.Medium
+                                    color: Theme.textOnPrimaryMuted
+                                    Layout.fillWidth: true
+                                }
+                                Label {
+                                    id: grandTotalValue
+                                    objectName: "totalCostValueText"
+                                    font.pixelSize: Theme.fontDisplay
+                                    font.weight: Font.Bold
+                                    color: Theme.textOnPrimary
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
