@@ -32,6 +32,7 @@ bool AppHost::launch(QString *error)
     services.preferences = m_options.preferences;
     services.urlOpener = m_options.urlOpener;
     services.reachability = m_options.reachability;
+    services.adScript = m_options.adScript;
     services.dataFolder = m_options.dataFolder;
     services.locale = m_options.locale;
     QLocale::setDefault(m_options.locale);

@@ -16,6 +16,10 @@ class QQuickWindow;
 
 namespace platform {
 
+namespace adsdk {
+class SandboxScript;
+}
+
 class Clock;
 class Platform;
 class PreferenceStore;
@@ -36,6 +40,7 @@ public:
         std::shared_ptr<PreferenceStore> preferences;
         std::shared_ptr<UrlOpener> urlOpener;
         std::shared_ptr<Reachability> reachability;
+        std::shared_ptr<adsdk::SandboxScript> adScript; // kept across launches by the caller
         QUrl sceneUrl;
         // Registers the QML types the scene uses; runs before every load.
         std::function<void()> registerTypes;

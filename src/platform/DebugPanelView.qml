@@ -9,6 +9,8 @@ DebugPanel {
     objectName: "DebugPanel"
     visible: false
     errorMessage: logText
+    // Developer controls that the scene places in the panel, above the log.
+    default property alias tools: toolsColumn.data
 
     Rectangle {
         anchors.fill: parent
@@ -45,6 +47,7 @@ DebugPanel {
                 onClicked: panel.ClosePanel()
             }
         }
+        ColumnLayout { id: toolsColumn; Layout.fillWidth: true }
         ScrollView {
             Layout.fillWidth: true
             Layout.fillHeight: true

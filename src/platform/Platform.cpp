@@ -6,6 +6,7 @@
 #include "platform/Reachability.h"
 #include "platform/Storage.h"
 #include "platform/UrlOpener.h"
+#include "platform/adsdk/AdNetworks.h"
 
 namespace platform {
 namespace {
@@ -34,6 +35,9 @@ Platform::Services withDefaults(Platform::Services s)
         s.urlOpener = std::make_shared<DesktopUrlOpener>();
     if (!s.reachability)
         s.reachability = std::make_shared<NetworkReachability>();
+    if (!s.adScript)
+        s.adScript = s.clockMode == Runtime::Mode::Real ? adsdk::SandboxScript::succeedingAfter(1.0)
+                                                        : std::make_shared<adsdk::SandboxScript>();
     return s;
 }
 } // namespace
@@ -41,6 +45,7 @@ Platform::Services withDefaults(Platform::Services s)
 Platform::Platform(Services services)
     : m_services(withDefaults(std::move(services)))
     , m_runtime(m_services.clock, m_services.clockMode)
+    , m_adNetworks(std::make_unique<adsdk::AdNetworks>(m_runtime, m_services.adScript))
 {
     NumberCulture::SetCurrent(cultureOf(m_services.locale));
     g_current = this;

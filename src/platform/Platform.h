@@ -10,6 +10,11 @@
 
 namespace platform {
 
+namespace adsdk {
+class AdNetworks;
+class SandboxScript;
+} // namespace adsdk
+
 class Clock;
 class PreferenceStore;
 class Reachability;
@@ -25,6 +30,9 @@ public:
         std::shared_ptr<PreferenceStore> preferences;
         std::shared_ptr<UrlOpener> urlOpener;
         std::shared_ptr<Reachability> reachability;
+        // How the sandbox ad networks answer; by default every request succeeds
+        // after a second with the real clock, and nothing is answered with the manual one.
+        std::shared_ptr<adsdk::SandboxScript> adScript;
         RuntimePlatform runtimePlatform = currentRuntimePlatform();
         QString dataFolder;
         QLocale locale;
@@ -43,6 +51,7 @@ public:
     PreferenceStore &preferences() const { return *m_services.preferences; }
     UrlOpener &urlOpener() const { return *m_services.urlOpener; }
     Reachability &reachability() const { return *m_services.reachability; }
+    adsdk::AdNetworks &adNetworks() const { return *m_adNetworks; }
     RuntimePlatform runtimePlatform() const { return m_services.runtimePlatform; }
     QString dataFolder() const { return m_services.dataFolder; }
     const QLocale &locale() const { return m_services.locale; }
@@ -50,6 +59,7 @@ public:
 private:
     Services m_services;
     Runtime m_runtime;
+    std::unique_ptr<adsdk::AdNetworks> m_adNetworks;
 };
 
 } // namespace platform

@@ -39,6 +39,9 @@ QtObject {
     readonly property int radiusSmall: 10
     readonly property int radiusTile: 16
     readonly property int headerHeight: 56
+    // A standard ad banner: the sandbox networks' test banners, and the room the screens give them.
+    readonly property int adBannerHeight: 50
+    readonly property int adBannerWidth: 320
 
     readonly property int spacingTiny: 2
     // Between a number and its currency symbol.

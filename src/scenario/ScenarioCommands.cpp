@@ -21,6 +21,8 @@ const CommandSpec kCommands[] = {
     {"pref", 2, 2, "pref KEY N", Phase::BeforeLaunch, &Session::doPref},
     {"expect-pref", 2, 2, "expect-pref KEY N", Phase::Running, &Session::doExpectPref},
     {"window", 2, 2, "window WIDTH HEIGHT", Phase::BeforeLaunch, &Session::doWindow},
+    {"sdk", 3, kNoMaximum, "sdk NETWORK WHAT …", Phase::BeforeLaunch, &Session::doSdk},
+    {"ads", 2, 2, "ads FIELD VALUE", Phase::BeforeLaunch, &Session::doAds},
     {"restart", 0, 0, "restart", Phase::Running, &Session::doRestart},
     {"expect", 2, 2, "expect PATH \"TEXT\"", Phase::Running, &Session::doExpect},
     {"expect-visible", 1, 1, "expect-visible PATH", Phase::Running, &Session::doExpectVisible},

@@ -6,6 +6,7 @@
 #include "platform/PreferenceStore.h"
 #include "platform/Reachability.h"
 #include "platform/UrlOpener.h"
+#include "platform/adsdk/SandboxScript.h"
 #include "scene/SceneModules.h"
 #include "testkit/SceneDriver.h"
 
@@ -20,6 +21,7 @@ Session::Session(QTextStream &out, const Script &script, QString dataDir)
     , m_clock(std::make_shared<ManualClock>())
     , m_urls(std::make_shared<RecordingUrlOpener>())
     , m_reachability(std::make_shared<SwitchReachability>())
+    , m_adScript(std::make_shared<adsdk::SandboxScript>())
     , m_locale(QLocale(QStringLiteral("en_US")))
 {}
 
@@ -67,6 +69,8 @@ bool Session::launch()
     options.urlOpener = m_urls;
     options.reachability = m_reachability;
     options.preferences = std::make_shared<FilePreferenceStore>(preferencesPath());
+    options.adScript = m_adScript;
+    options.beforeFirstFrame = [this](Scene &scene) { applyAdOverrides(scene); };
     m_host = std::make_unique<AppHost>(std::move(options));
     m_driver = std::make_unique<testkit::SceneDriver>(*m_host);
     QString error;

@@ -10,15 +10,20 @@
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
+#include <QVariant>
 
 #include <memory>
 
 namespace platform {
 class AppHost;
 class ManualClock;
+class Scene;
 class PreferenceStore;
 class RecordingUrlOpener;
 class SwitchReachability;
+namespace adsdk {
+class SandboxScript;
+}
 } // namespace platform
 
 namespace testkit {
@@ -53,6 +58,8 @@ public:
     void doPref(const Command &c);
     void doExpectPref(const Command &c);
     void doWindow(const Command &c);
+    void doSdk(const Command &c);
+    void doAds(const Command &c);
     void doRestart(const Command &c);
     void doExpect(const Command &c);
     void doExpectVisible(const Command &c);
@@ -77,6 +84,8 @@ private:
     void action(const QString &error); // fails with the driver's reason, if any
     bool intArg(const QString &text, int &value);
 
+    void applyAdOverrides(platform::Scene &scene) const;
+
     void expectVisibility(const Command &c, bool wanted);
     void expectEditable(const Command &c, bool wanted);
 
@@ -86,6 +95,10 @@ private:
     std::shared_ptr<platform::ManualClock> m_clock;
     std::shared_ptr<platform::RecordingUrlOpener> m_urls;
     std::shared_ptr<platform::SwitchReachability> m_reachability;
+    // Kept across restarts, as the clock is: how the sandbox ad networks answer,
+    // and the ad manager's scene values that ads lines override.
+    std::shared_ptr<platform::adsdk::SandboxScript> m_adScript;
+    QList<QPair<QByteArray, QVariant>> m_adOverrides;
     QLocale m_locale;
     QSize m_windowSize{412, 915};
     platform::LogCapture m_log;

@@ -28,7 +28,33 @@ ApplicationWindow {
     StartScript { objectName: "StartScript" }
     EventSystem { objectName: "EventSystem" }
     ObjectPooler { objectName: "ObjectPooler" }
-    AdManager { objectName: "AdManager" }
+    AdManager {
+        id: adManagerItem
+        objectName: "AdManager"
+        // The ad manager's scene values (listed in the README)
+        logging: true
+        adsTestMode: true
+        preferdBannerAdsProvider: Provider.NetworkA
+        preferdInterstitialAdsProvider: Provider.NetworkA
+        usingNetworkAAds: true
+        usingNetworkBAds: true
+        runBannerAds: true
+        runInterstitialAds: true
+        runBannerAdsOnStart: true
+        runInterstitialAdsOnStart: false
+        timeBetweenBannerAds: 30
+        timeBetweenInterstitialAds: 60
+    }
+    // The stand-alone placements, started from the debug panel's controls
+    AdsInitializer {
+        id: adsInitializerItem
+        objectName: "AdsInitializer"
+        bannerPlacement: standaloneBanner
+        adPlacement: standaloneInterstitial
+        testMode: true
+    }
+    BannerAdPlacement { id: standaloneBanner; objectName: "BannerAdPlacement" }
+    BasicAdPlanement { id: standaloneInterstitial; objectName: "BasicAdPlanement" }
     PopupsService { objectName: "PopupsService" }
     GameUIListener {
         objectName: "GameUIListener"
@@ -81,7 +107,26 @@ ApplicationWindow {
     DeferredView { id: rateUs; view: "Engagement/RateUsView.qml" }
     DeferredView { id: goPro; view: "Engagement/GoProView.qml" }
     DeferredView { id: supportUs; view: "Engagement/SupportUsView.qml" }
-    DebugPanelView { id: debugLog; anchors.fill: parent }
+    DebugPanelView {
+        id: debugLog
+        anchors.fill: parent
+        AdDeveloperTools {
+            adManager: adManagerItem
+            adsInitializer: adsInitializerItem
+            bannerPlacement: standaloneBanner
+            adPlacement: standaloneInterstitial
+        }
+    }
+
+    // Ads above everything. While a banner shows, the screens give it its
+    // height: the window's header or footer takes the banner's room.
+    header: Item { implicitHeight: adLayer.topInset }
+    footer: Item { implicitHeight: adLayer.bottomInset }
+    SandboxAdLayer {
+        id: adLayer
+        parent: Overlay.overlay
+        anchors.fill: parent
+    }
 
     // The hardware back button leaves any screen for the menu.
     onClosing: (close) => {

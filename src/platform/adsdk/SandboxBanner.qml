@@ -1,0 +1,56 @@
+import QtQuick
+import QtQuick.Controls
+import Candle.Platform
+
+// A sandbox network's test banner: a standard banner's size, centred.
+Rectangle {
+    id: banner
+    objectName: "SandboxBanner"
+    required property string network
+
+    height: Theme.adBannerHeight
+    color: Theme.surfaceWarm
+
+    Rectangle {
+        anchors.centerIn: parent
+        width: Math.min(parent.width, Theme.adBannerWidth)
+        height: parent.height
+        color: Theme.surface
+        border.color: Theme.divider
+
+        Row {
+            anchors.centerIn: parent
+            spacing: Theme.spacingSmall
+            Label {
+                objectName: "SandboxTestAdLabel"
+                anchors.verticalCenter: parent.verticalCenter
+                leftPadding: Theme.spacingSmall
+                rightPadding: Theme.spacingSmall
+                topPadding: Theme.spacingTiny
+                bottomPadding: Theme.spacingTiny
+                text: qsTr("Test ad")
+                color: Theme.textOnPrimary
+                font.pixelSize: Theme.fontSmall
+                font.weight: Font.DemiBold
+                background: Rectangle {
+                    color: Theme.primary
+                    radius: Theme.radiusSmall
+                }
+            }
+            Label {
+                objectName: "SandboxAdNetwork"
+                anchors.verticalCenter: parent.verticalCenter
+                text: banner.network
+                color: Theme.text
+                font.pixelSize: Theme.fontBody
+                font.weight: Font.DemiBold
+            }
+        }
+    }
+    Rectangle {
+        width: parent.width
+        height: 1
+        color: Theme.divider
+        y: banner.y === 0 ? parent.height - height : 0
+    }
+}

@@ -1,0 +1,44 @@
+#include "platform/adsdk/SandboxScript.h"
+
+namespace platform::adsdk {
+
+QString nameOf(Network network)
+{
+    return network == Network::NetworkB ? QStringLiteral("NetworkB") : QStringLiteral("NetworkA");
+}
+
+std::shared_ptr<SandboxScript> SandboxScript::succeedingAfter(double seconds)
+{
+    auto script = std::make_shared<SandboxScript>();
+    for (Network network : {Network::NetworkA, Network::NetworkB}) {
+        script->setDelay(network, seconds);
+        script->setInitialization(network, {Outcome{}});
+        for (Request request : {Request::BannerLoad, Request::InterstitialLoad, Request::InterstitialShow})
+            script->setOutcome(network, request, Outcome{});
+    }
+    return script;
+}
+
+void SandboxScript::setInitialization(Network network, QList<Outcome> entries)
+{
+    m_answers[index(network)][size_t(Request::Initialization)] = std::move(entries);
+    emit scripted(network);
+}
+
+void SandboxScript::setOutcome(Network network, Request request, Outcome outcome)
+{
+    m_answers[index(network)][size_t(request)] = QList<Outcome>{std::move(outcome)};
+    emit scripted(network);
+}
+
+void SandboxScript::setDelay(Network network, double seconds)
+{
+    m_delay[index(network)] = seconds > 0 ? seconds : 0;
+}
+
+std::optional<QList<Outcome>> SandboxScript::answer(Network network, Request request) const
+{
+    return m_answers[index(network)][size_t(request)];
+}
+
+} // namespace platform::adsdk
