@@ -128,9 +128,14 @@ ApplicationWindow {
         anchors.fill: parent
     }
 
-    // The hardware back button leaves any screen for the menu.
+    // The hardware back button closes the kind chooser without confirming,
+    // and leaves any screen for the menu.
     onClosing: (close) => {
-        if (Qt.platform.os === "android" && mainMenu.activePanel !== MainMenuUI.MainMenuPanel.MainMenu) {
+        const chooser = kindChooser.ready as ItemTypeSelectPanel
+        if (Qt.platform.os === "android" && chooser && chooser.visible) {
+            close.accepted = false
+            chooser.ClosePanel_BTN()
+        } else if (Qt.platform.os === "android" && mainMenu.activePanel !== MainMenuUI.MainMenuPanel.MainMenu) {
             close.accepted = false
             mainMenu.ShowMenuPanel()
         }
