@@ -30,7 +30,8 @@ ReceiptItemRowSlot {
                 font.pixelSize: Theme.fontBody
                 font.weight: Font.Medium
                 color: Theme.text
-                elide: Text.ElideRight
+                // A recipe keeps the whole name.
+                wrapMode: Text.Wrap
                 Layout.fillWidth: true
             }
             Label {
@@ -40,6 +41,7 @@ ReceiptItemRowSlot {
                 font.weight: Font.DemiBold
                 color: Theme.text
                 horizontalAlignment: Text.AlignRight
+                Layout.alignment: Qt.AlignTop
             }
         }
         Row {
