@@ -101,6 +101,7 @@ ApplicationWindow {
     DeferredView { id: kindChooser; view: "Screens/chooser/ItemTypeSelectView.qml" }
     Binding { target: costScreen.ready; property: "selectCostItemsPanel"; value: kindChooser.ready; when: costScreen.ready !== null }
     Binding { target: kindChooser.ready; property: "errorPanel"; value: debugLog; when: kindChooser.ready !== null }
+    Binding { target: settingsScreen.ready; property: "selectCostItemsPanel"; value: kindChooser.ready; when: settingsScreen.ready !== null }
 
     // Popups and overlays
     DeferredView { id: quickCalcs; view: "Screens/GeneralCalcsView.qml" }

@@ -62,8 +62,13 @@ void SettingsUI::ChangeCostPerHourValue()
     UserConfigManager::SetCostPerHourValute(NumberText::Parse(laborValueInput.textUtf8()));
 }
 
+// The chooser in settings mode, with every kind on offer and the current
+// default kinds chosen; its "Save" stores them.
 void SettingsUI::SetDefaultReportItems()
-{}
+{
+    if (SelectCostItemsPanel)
+        SelectCostItemsPanel->SetLists(true, {}, UserConfigManager::DefaultCostFactsheet());
+}
 
 void SettingsUI::ShowAboutPanel()
 {

@@ -6,6 +6,7 @@
 #include "platform/GameUIEvent.h"
 #include "platform/SceneComponent.h"
 #include "platform/Widgets.h"
+#include "screens/chooser/ItemTypeSelectPanel.h"
 
 #include <QDateTime>
 #include <QPointer>
@@ -20,6 +21,7 @@ class SettingsUI : public platform::SceneComponent {
     Q_PROPERTY(QQuickItem *costValuteText READ get_costValuteText WRITE set_costValuteText)
     Q_PROPERTY(QQuickItem *laborValueInput READ get_laborValueInput WRITE set_laborValueInput)
     Q_PROPERTY(QQuickItem *laborCurrnecy READ get_laborCurrnecy WRITE set_laborCurrnecy)
+    Q_PROPERTY(ItemTypeSelectPanel *selectCostItemsPanel READ get_selectCostItemsPanel WRITE set_selectCostItemsPanel)
     Q_PROPERTY(DebugPanel *debugPanel READ get_debugPanel WRITE set_debugPanel)
     // The screen object that carries the about panel.
     Q_PROPERTY(QQuickItem *aboutPanel READ get_aboutPanel WRITE set_aboutPanel)
@@ -45,6 +47,8 @@ public:
     Q_INVOKABLE void DebugButtonDown();
     Q_INVOKABLE void DebugButtonUp();
 
+    ItemTypeSelectPanel *get_selectCostItemsPanel() const { return SelectCostItemsPanel; }
+    void set_selectCostItemsPanel(ItemTypeSelectPanel *panel) { SelectCostItemsPanel = panel; }
     DebugPanel *get_debugPanel() const { return debugPanel; }
     void set_debugPanel(DebugPanel *panel) { debugPanel = panel; }
 
@@ -56,6 +60,7 @@ private:
     void setAboutPanel(bool active);
     void endHold();
 
+    QPointer<ItemTypeSelectPanel> SelectCostItemsPanel;
     QPointer<DebugPanel> debugPanel;
     WeightValute _weightValute = WeightValute::Gram;
     CostValuteEnum _costValute = CostValuteEnum::Euro;
