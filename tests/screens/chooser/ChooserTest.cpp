@@ -184,9 +184,6 @@ TEST_F(ChooserTest, SettingsModeStoresTheListInChoosingOrderAndBuildsNothing)
     choose(Kind::Q_Labor);
     choose(Kind::W_Wax);
     choose(Kind::Q_Labor);
-    // The settings screen has no scenario path to the chooser yet; its picture is taken here.
-    driver->settle();
-    EXPECT_TRUE(host->screenshot().save(QStringLiteral(CANDLE_SCREENSHOTS "/chooser_settings.png")));
     tap(QStringLiteral("ItemTypeSelectPanel/Save_BTN"));
     EXPECT_FALSE(chooser->isVisible());
     const std::vector<Kind> saved{Kind::Q_Labor, Kind::W_Wax, Kind::Q_Labor};
