@@ -6,6 +6,7 @@
 #include "core/StringConvert.h"
 #include "core/Utils.h"
 #include "data/UserConfigManager.h"
+#include "screens/OverlayToggle.h"
 
 CostCalculatorPanel::CostCalculatorPanel(QQuickItem *parent)
     : platform::SceneComponent(parent)
@@ -36,8 +37,8 @@ void CostCalculatorPanel::SetPanel(std::shared_ptr<CostFactsheet> costFactsheet)
 
 void CostCalculatorPanel::ClosePanel()
 {
-    hide(MenuPanel, m_menuShown);
-    hide(InfoPanel, m_infoShown);
+    hideOverlay(MenuPanel, m_menuShown);
+    hideOverlay(InfoPanel, m_infoShown);
     if (AddItemPanel && AddItemPanel->isVisible())
         AddItemPanel->Close();
     setActive(false);
@@ -182,26 +183,14 @@ void CostCalculatorPanel::refreshAddButton()
     AddItemButton.setActive(count < _limit);
 }
 
-void CostCalculatorPanel::toggle(platform::ScreenObject &panel, bool &shown)
-{
-    shown = !shown;
-    panel.setActive(shown);
-}
-
-void CostCalculatorPanel::hide(platform::ScreenObject &panel, bool &shown)
-{
-    shown = false;
-    panel.setActive(false);
-}
-
 void CostCalculatorPanel::ShowMenu()
 {
-    toggle(MenuPanel, m_menuShown);
+    toggleOverlay(MenuPanel, m_menuShown);
 }
 
 void CostCalculatorPanel::ShowInfoPanel()
 {
-    toggle(InfoPanel, m_infoShown);
+    toggleOverlay(InfoPanel, m_infoShown);
 }
 
 // The chooser opens in build mode with the default kinds chosen and answers
@@ -218,12 +207,12 @@ void CostCalculatorPanel::BuildNewReport()
 void CostCalculatorPanel::StartBuildedReport(const std::vector<CostEntityType> &entities)
 {
     SetPanel(std::make_shared<CostFactsheet>(entities));
-    hide(MenuPanel, m_menuShown);
+    hideOverlay(MenuPanel, m_menuShown);
 }
 
 void CostCalculatorPanel::NewFactsheet()
 {
-    hide(MenuPanel, m_menuShown);
+    hideOverlay(MenuPanel, m_menuShown);
     SetPanel(std::make_shared<CostFactsheet>());
 }
 

@@ -103,9 +103,6 @@ private:
     void checkPercentage(CostEntityType wType);
     void setResponseMessage(const QString &message);
 
-    void toggle(platform::ScreenObject &panel, bool &shown);
-    void hide(platform::ScreenObject &panel, bool &shown);
-
     std::shared_ptr<CostFactsheet> _factsheet;
     bool _poolsetted = false;
     const QString slotItemWeightString = QStringLiteral("CostItemWeight");

@@ -6,6 +6,7 @@
 #include "core/ResourceManager.h"
 #include "core/StringConvert.h"
 #include "core/Utils.h"
+#include "screens/OverlayToggle.h"
 
 MixIngredientsPanel::MixIngredientsPanel(QQuickItem *parent)
     : platform::SceneComponent(parent)
@@ -64,8 +65,8 @@ QString MixIngredientsPanel::kindIcon() const
 
 void MixIngredientsPanel::ClosePanel()
 {
-    hide(MenuPanel, m_menuShown);
-    hide(InfoPanel, m_infoShown);
+    hideOverlay(MenuPanel, m_menuShown);
+    hideOverlay(InfoPanel, m_infoShown);
     setActive(false);
 }
 
@@ -237,7 +238,7 @@ void MixIngredientsPanel::OnTotalWeightChange()
 
 void MixIngredientsPanel::NewFactsheet()
 {
-    hide(MenuPanel, m_menuShown);
+    hideOverlay(MenuPanel, m_menuShown);
     SetPanel(std::make_shared<MixFactsheet>());
 }
 
@@ -274,24 +275,12 @@ void MixIngredientsPanel::refreshAddButton()
     AddItemButton.setActive(count < _limit);
 }
 
-void MixIngredientsPanel::toggle(platform::ScreenObject &panel, bool &shown)
-{
-    shown = !shown;
-    panel.setActive(shown);
-}
-
-void MixIngredientsPanel::hide(platform::ScreenObject &panel, bool &shown)
-{
-    shown = false;
-    panel.setActive(false);
-}
-
 void MixIngredientsPanel::ShowMenu()
 {
-    toggle(MenuPanel, m_menuShown);
+    toggleOverlay(MenuPanel, m_menuShown);
 }
 
 void MixIngredientsPanel::ShowInfoPanel()
 {
-    toggle(InfoPanel, m_infoShown);
+    toggleOverlay(InfoPanel, m_infoShown);
 }

@@ -107,8 +107,6 @@ private:
     void showBatchWeight();
     void showKind();
     void setResponseMessage(const QString &message);
-    void toggle(platform::ScreenObject &panel, bool &shown);
-    void hide(platform::ScreenObject &panel, bool &shown);
 
     std::shared_ptr<MixFactsheet> _factsheet;
     bool _poolsetted = false;
