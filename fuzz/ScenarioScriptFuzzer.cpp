@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             std::abort();
         if (command.args.size() != command.quoted.size())
             std::abort();
-        if (!command.spec && command.problem.isEmpty())
+        if (!command.row && command.problem.isEmpty())
             std::abort(); // an unknown command always says why it cannot run
         previous = command.line;
     }

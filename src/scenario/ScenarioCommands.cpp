@@ -7,7 +7,7 @@ namespace scenario {
 namespace {
 
 // The README's "Scenarios" table documents every row; a test holds the two together.
-const CommandSpec kCommands[] = {
+const CommandRow kCommands[] = {
     // name, min and max arguments, usage, phase, handler
     {"tap", 1, 1, "tap PATH", Phase::Running, &Session::doTap},
     {"press", 1, 1, "press PATH", Phase::Running, &Session::doPress},
@@ -38,14 +38,14 @@ const CommandSpec kCommands[] = {
 
 } // namespace
 
-std::span<const CommandSpec> commandTable()
+std::span<const CommandRow> commandTable()
 {
     return kCommands;
 }
 
-const CommandSpec *findCommand(std::span<const CommandSpec> table, const QString &name)
+const CommandRow *findCommand(std::span<const CommandRow> table, const QString &name)
 {
-    for (const CommandSpec &row : table) {
+    for (const CommandRow &row : table) {
         if (name == QLatin1String(row.name))
             return &row;
     }

@@ -21,7 +21,7 @@ constexpr int kNoMaximum = -1;
 
 // One row of the command table: all that the parser and the runner know of a
 // command besides its handler's code.
-struct CommandSpec {
+struct CommandRow {
     const char *name;
     int minArgs;
     int maxArgs;       // kNoMaximum: no upper bound
@@ -31,9 +31,9 @@ struct CommandSpec {
 };
 
 // Every command of the scenario language.
-std::span<const CommandSpec> commandTable();
+std::span<const CommandRow> commandTable();
 
 // The row of table named name (exact spelling), or null.
-const CommandSpec *findCommand(std::span<const CommandSpec> table, const QString &name);
+const CommandRow *findCommand(std::span<const CommandRow> table, const QString &name);
 
 } // namespace scenario

@@ -6,12 +6,12 @@ namespace {
 
 QString problemOf(const Command &command)
 {
-    if (!command.spec)
+    if (!command.row)
         return QStringLiteral("unknown command '%1'").arg(command.name);
     const qsizetype count = command.args.size();
-    const CommandSpec &spec = *command.spec;
-    if (count < spec.minArgs || (spec.maxArgs != kNoMaximum && count > spec.maxArgs))
-        return QStringLiteral("usage: %1").arg(QString::fromUtf8(spec.usage));
+    const CommandRow &row = *command.row;
+    if (count < row.minArgs || (row.maxArgs != kNoMaximum && count > row.maxArgs))
+        return QStringLiteral("usage: %1").arg(QString::fromUtf8(row.usage));
     return QString();
 }
 
@@ -70,7 +70,7 @@ bool splitLine(const QString &line, QStringList &words, QVector<bool> &quoted, Q
     return true;
 }
 
-Script parseScript(const QString &file, const QString &text, std::span<const CommandSpec> table)
+Script parseScript(const QString &file, const QString &text, std::span<const CommandRow> table)
 {
     Script script;
     script.file = file;
@@ -95,7 +95,7 @@ Script parseScript(const QString &file, const QString &text, std::span<const Com
         quoted.removeFirst();
         command.args = words;
         command.quoted = quoted;
-        command.spec = findCommand(table, command.name);
+        command.row = findCommand(table, command.name);
         command.problem = problemOf(command);
         script.commands.append(command);
     }

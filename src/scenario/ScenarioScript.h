@@ -15,9 +15,9 @@ struct Command {
     QString source; // the line as written, trimmed (a trailing comment stays)
     QString name;
     QStringList args;
-    QVector<bool> quoted;              // per argument: was it written in double quotes
-    const CommandSpec *spec = nullptr; // its row of the command table; null when unknown
-    QString problem;                   // why it cannot run as written (unknown, arguments do not fit), or empty
+    QVector<bool> quoted;            // per argument: was it written in double quotes
+    const CommandRow *row = nullptr; // its row of the command table; null when unknown
+    QString problem;                 // why it cannot run as written (unknown, arguments do not fit), or empty
 };
 
 struct Script {
@@ -29,7 +29,7 @@ struct Script {
 // Splits the text into commands and looks each one up in table. A line that does
 // not split is an error of the script; an unknown command or arguments that do
 // not fit are the command's problem, reported when the runner reaches it.
-Script parseScript(const QString &file, const QString &text, std::span<const CommandSpec> table = commandTable());
+Script parseScript(const QString &file, const QString &text, std::span<const CommandRow> table = commandTable());
 
 // Splits one line into words; returns false with a message on an unterminated
 // quote or an unknown escape.

@@ -39,13 +39,13 @@ Outcome Session::run()
     }
     for (const Command &command : m_script.commands) {
         m_command = &command;
-        const bool beforeLaunch = command.spec && command.spec->phase == Phase::BeforeLaunch;
+        const bool beforeLaunch = command.row && command.row->phase == Phase::BeforeLaunch;
         if (!beforeLaunch && !ensureLaunched())
             break;
         if (!command.problem.isEmpty())
             fail(command.problem);
         else
-            (this->*command.spec->handler)(command);
+            (this->*command.row->handler)(command);
     }
     m_command = nullptr;
     return m_outcome;

@@ -42,7 +42,7 @@ QStringList sorted(QStringList list)
 TEST(CommandTable, RowsHaveDistinctNamesAndUsagesThatStartWithThem)
 {
     QSet<QString> names;
-    for (const CommandSpec &row : commandTable()) {
+    for (const CommandRow &row : commandTable()) {
         const QString name = QString::fromUtf8(row.name);
         const QString usage = QString::fromUtf8(row.usage);
         SCOPED_TRACE(name.toStdString());
@@ -71,7 +71,7 @@ TEST(CommandTable, ReadmeListsEveryCommandAsItsUsage)
         documented += codeSpans(line.left(cellEnd + 1));
     }
     QStringList usages;
-    for (const CommandSpec &row : commandTable())
+    for (const CommandRow &row : commandTable())
         usages.append(QString::fromUtf8(row.usage));
     EXPECT_EQ(sorted(documented).join(QLatin1Char('\n')).toStdString(),
               sorted(usages).join(QLatin1Char('\n')).toStdString());
@@ -87,7 +87,7 @@ TEST(CommandTable, ReadmeNamesTheCommandsThatRunBeforeLaunch)
     const qsizetype paragraph = section.lastIndexOf(QStringLiteral("\n\n"), at);
     const QStringList documented = codeSpans(section.mid(paragraph, at - paragraph));
     QStringList beforeLaunch;
-    for (const CommandSpec &row : commandTable()) {
+    for (const CommandRow &row : commandTable()) {
         if (row.phase == Phase::BeforeLaunch)
             beforeLaunch.append(QString::fromUtf8(row.name));
     }

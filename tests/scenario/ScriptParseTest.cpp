@@ -9,7 +9,7 @@ using namespace scenario;
 namespace {
 
 // A small table of its own, so the cases show the parser's rules, not today's commands.
-const CommandSpec kTable[] = {
+const CommandRow kTable[] = {
     {"restart", 0, 0, "restart", Phase::Running, nullptr},
     {"type", 2, 2, "type PATH \"TEXT\"", Phase::Running, nullptr},
     {"sdk", 2, kNoMaximum, "sdk NETWORK WHAT …", Phase::BeforeLaunch, nullptr},
@@ -45,10 +45,10 @@ TEST(ScriptParse, EachCommandFindsItsRowOrSaysWhyItCannotRun)
         ASSERT_EQ(script.commands.size(), 1);
         const Command &command = script.commands.first();
         if (c.row) {
-            ASSERT_NE(command.spec, nullptr);
-            EXPECT_STREQ(command.spec->name, c.row);
+            ASSERT_NE(command.row, nullptr);
+            EXPECT_STREQ(command.row->name, c.row);
         } else {
-            EXPECT_EQ(command.spec, nullptr);
+            EXPECT_EQ(command.row, nullptr);
         }
         EXPECT_EQ(command.problem.toStdString(), std::string(c.problem));
     }
