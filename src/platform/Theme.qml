@@ -30,6 +30,13 @@ QtObject {
     readonly property color consoleBackground: "#F2201812"
     readonly property color consoleHeading: "#FFFFFF"
     readonly property color consoleText: "#E8F5E0"
+    // The parts of a candle's cost, drawn on the dark primary colour: warm,
+    // and far enough apart to tell side by side.
+    readonly property color chartWax: "#FBE3B0"
+    readonly property color chartFragranceOil: "#EE8C6E"
+    readonly property color chartPieces: "#F5B841"
+    readonly property color chartLabour: "#9CC58A"
+    readonly property color chartAdditionalCosts: "#C9AEE8"
 
     readonly property int touchTarget: 48
     readonly property int margin: 16
@@ -44,6 +51,9 @@ QtObject {
     readonly property int adBannerWidth: 320
 
     readonly property int spacingTiny: 2
+    // The cost breakdown's bar and the swatches of its legend.
+    readonly property int chartBarHeight: 12
+    readonly property int chartSwatch: 12
     // Between a number and its currency symbol.
     readonly property int spacingSymbol: 3
     readonly property int spacingXSmall: 4
