@@ -55,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     for (const Custom custom : {Custom{"0.##", 2}, Custom{"0.00", 2}, Custom{"0.####", 4}}) {
         const std::string text = NumberText::Format(value, custom.format, culture);
         if (std::isnan(value)) {
-            if (text != "NaN")
+            if (text != NumberText::NotANumberText)
                 std::abort();
             continue;
         }

@@ -9,6 +9,10 @@
 // separators and independent of the C library's locale.
 namespace NumberText {
 
+// What a label shows for a result that is not a number (such as an infinite
+// price per gram times 0 g): a dash, not a word the person cannot act on.
+inline constexpr std::string_view NotANumberText = "—";
+
 // Accepts surrounding white space, one leading sign, digits with group
 // separators between them in the integer part, one decimal separator and an
 // optional exponent (e or E, sign, digits). Anything else fails and leaves
@@ -24,11 +28,12 @@ float ParseSingle(std::string_view text, const NumberCulture &c = NumberCulture:
 
 // Custom formats such as "0.##" (at most two decimals), "0.00" (exactly two)
 // and "0.####": the value's 15-significant-digit form rounded half away from
-// zero, never "-0", no group separators. Non-finite values show "∞", "-∞", "NaN".
+// zero, never "-0", no group separators. Infinities show "∞" and "-∞"; a value
+// that is not a number shows NotANumberText.
 std::string Format(double value, std::string_view format, const NumberCulture &c = NumberCulture::Current());
 
 // 15 significant digits without trailing zeros; exponent form ("1E+15",
-// "1E-05") from 1e15 and below 1e-4 in magnitude.
+// "1E-05") from 1e15 and below 1e-4 in magnitude. Non-finite values as Format.
 std::string General(double value, const NumberCulture &c = NumberCulture::Current());
 
 } // namespace NumberText

@@ -42,7 +42,7 @@ SignificantDigits significantDigits(double magnitude)
 std::optional<std::string> nonFiniteText(double value)
 {
     if (std::isnan(value))
-        return std::string("NaN");
+        return std::string(NumberText::NotANumberText);
     if (std::isinf(value))
         return std::string(value > 0 ? "∞" : "-∞");
     return std::nullopt;

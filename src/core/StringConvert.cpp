@@ -96,6 +96,8 @@ CostEntityType StringConvert::FromString(std::string_view typeString)
 
 std::string StringConvert::DoubleToString(double value, int decimals)
 {
+    if (std::isnan(value))
+        return std::string(NumberText::NotANumberText);
     if (decimals <= 0)
         return std::to_string(toInt32(std::nearbyint(value)));
     const double rounded = roundToDecimals(value, std::min(decimals, static_cast<int>(kPowersOfTen.size()) - 1));

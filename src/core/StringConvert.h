@@ -28,7 +28,8 @@ public:
     static CostEntityType FromString(std::string_view typeString);
 
     // value rounded to `decimals` places, ties to even, in the general format of
-    // the current culture. With 0 decimals, the 32-bit integer text.
+    // the current culture. With 0 decimals, the 32-bit integer text. A value
+    // that is not a number shows NumberText::NotANumberText.
     static std::string DoubleToString(double value, int decimals);
     // Whole minutes as "<hours> <minutes>", e.g. "2 15"; negative parts read 0.
     static std::string GetTimeString(double minutes);

@@ -50,7 +50,7 @@ const FormatCase kFormatCases[] = {
     {1.0, "0.0#", "1.0", "1,0"},
     {kInf, "0.##", "∞", "∞"},
     {-kInf, "0.00", "-∞", "-∞"},
-    {kNaN, "0.####", "NaN", "NaN"},
+    {kNaN, "0.####", "—", "—"},
 };
 
 TEST(NumberFormat, CustomFormatsInBothCultures)
@@ -93,7 +93,7 @@ const GeneralCase kGeneralCases[] = {
     {std::numeric_limits<double>::max(), "1.79769313486232E+308", "1,79769313486232E+308"},
     {kInf, "∞", "∞"},
     {-kInf, "-∞", "-∞"},
-    {kNaN, "NaN", "NaN"},
+    {kNaN, "—", "—"},
 };
 
 TEST(NumberFormat, GeneralFormatInBothCultures)

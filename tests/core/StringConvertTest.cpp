@@ -142,7 +142,7 @@ TEST(StringConvert, DoubleToStringRoundsTiesToEven)
         {1e20, 3, "1E+20"}, // too large to have decimals, and not overflowed by scaling
         {1e300, 3, "1E+300"},
         {std::numeric_limits<double>::infinity(), 3, "∞"},
-        {std::numeric_limits<double>::quiet_NaN(), 3, "NaN"},
+        {std::numeric_limits<double>::quiet_NaN(), 3, "—"},
     };
     CurrentCultureScope scope(dotCulture());
     for (const RoundCase &c : cases)
@@ -159,7 +159,7 @@ TEST(StringConvert, DoubleToStringWithoutDecimalsSaturatesTo32Bits)
         {-1e10, 0, "-2147483648"},
         {std::numeric_limits<double>::infinity(), 0, "2147483647"},
         {-std::numeric_limits<double>::infinity(), 0, "-2147483648"},
-        {std::numeric_limits<double>::quiet_NaN(), 0, "0"},
+        {std::numeric_limits<double>::quiet_NaN(), 0, "—"},
         {-0.4, 0, "0"},
     };
     for (const RoundCase &c : cases)
