@@ -80,6 +80,16 @@ public:
 
     void Close();
 
+    // For the app's other tables in the same file: the connection that
+    // CheckFile left open on a sound file (on a copy when the file cannot be
+    // written), or null.
+    platform::orm::Connection *TablesConnection() { return _connection ? &*_connection : nullptr; }
+    // Why the file cannot be written; empty when it can.
+    const QString &CannotWrite() const { return _cannotWrite; }
+    // Sets the connection up as a settings save does before it writes (WAL,
+    // full sync). Throws SqlError when SQLite fails.
+    void PrepareWrite() { applyJournalSettings(); }
+
 private:
     std::optional<platform::orm::Connection> connect(const QString &path);
     FileState checkEmptyFile();

@@ -1,0 +1,295 @@
+#include "data/SavedSheetStore.h"
+
+#include "data/DataService.h"
+#include "platform/Log.h"
+#include "platform/orm/Connection.h"
+#include "platform/orm/RecordMapper.h"
+#include "platform/orm/SqlError.h"
+#include "platform/orm/SqlText.h"
+#include "platform/orm/Statement.h"
+#include "platform/orm/Transaction.h"
+
+#include <sqlite3.h>
+
+#include <utility>
+
+using platform::orm::Connection;
+using platform::orm::SqlError;
+using platform::orm::SqlValue;
+using platform::orm::Statement;
+namespace sql = platform::orm::sql;
+
+namespace {
+
+template <typename Record>
+std::string columnList(const std::vector<platform::orm::Column<Record>> &columns, bool withKey)
+{
+    std::string text;
+    for (const auto &column : columns) {
+        if (column.primaryKey && !withKey)
+            continue;
+        if (!text.empty())
+            text += ", ";
+        text += sql::quoteIdentifier(column.name);
+    }
+    return text;
+}
+
+std::string parameters(std::size_t count)
+{
+    std::string text;
+    for (std::size_t i = 0; i < count; ++i)
+        text += i == 0 ? "?" : ", ?";
+    return text;
+}
+
+std::string quoted(const char *name)
+{
+    return sql::quoteIdentifier(name);
+}
+
+std::string createSheetTable()
+{
+    const platform::orm::Table<SavedSheet> table{SavedSheetStore::SheetTable, SavedSheet::sheetColumns()};
+    return sql::createTable(sql::shapeOf(table));
+}
+
+std::string createItemTable()
+{
+    std::string text = "CREATE TABLE IF NOT EXISTS " + quoted(SavedSheetStore::ItemTable) + " (" + quoted("SheetId")
+        + " integer NOT NULL REFERENCES " + quoted(SavedSheetStore::SheetTable) + "(" + quoted("Id") + "), "
+        + quoted("Position") + " integer NOT NULL";
+    for (const auto &column : SavedSheet::itemColumns()) {
+        text += ", " + sql::quoteIdentifier(column.name) + ' ';
+        text += platform::orm::declaredTypeName(column.type);
+    }
+    return text + ", PRIMARY KEY (" + quoted("SheetId") + ", " + quoted("Position") + "))";
+}
+
+// Runs sql with values bound in order, to its end.
+int run(Connection &connection, const std::string &text, const std::vector<SqlValue> &values)
+{
+    Statement statement(connection, text);
+    for (std::size_t i = 0; i < values.size(); ++i)
+        statement.bind(int(i) + 1, values[i]);
+    while (statement.step()) {}
+    return connection.changes();
+}
+
+bool hasSheetTable(Connection &connection)
+{
+    return platform::orm::schemaObject(connection, SavedSheetStore::SheetTable) == platform::orm::SchemaObject::Table;
+}
+
+// A stored value a field does not take leaves the field's default, with a
+// developer-log line naming it.
+template <typename Record>
+void readColumns(Statement &statement, int first, const std::vector<platform::orm::Column<Record>> &columns,
+                 Record &record, const char *table)
+{
+    int index = first;
+    for (const auto &column : columns) {
+        const SqlValue value = statement.columnValue(index++);
+        if (!column.set(record, value)) {
+            platform::devLog(QStringLiteral("Stored %1.%2 not usable (%3); using its default")
+                                 .arg(QString::fromUtf8(table),
+                                      QString::fromUtf8(column.name.data(), qsizetype(column.name.size())),
+                                      QString::fromStdString(sql::describeValue(value))));
+        }
+    }
+}
+
+} // namespace
+
+SavedSheetStore::SavedSheetStore(QString databaseName)
+    : m_databaseName(std::move(databaseName))
+{}
+
+void SavedSheetStore::fail(const std::exception &e)
+{
+    const auto *sqlError = dynamic_cast<const SqlError *>(&e);
+    if (sqlError && (sqlError->code() == SQLITE_BUSY || sqlError->code() == SQLITE_LOCKED))
+        m_problem = QStringLiteral("locked by another instance or program: %1").arg(QString::fromUtf8(e.what()));
+    else
+        m_problem = QString::fromUtf8(e.what());
+}
+
+Connection *SavedSheetStore::openForReading(DataService &service)
+{
+    m_problem.clear();
+    switch (service.CheckFile()) {
+    case DataService::FileState::Sound:
+        return service.TablesConnection();
+    case DataService::FileState::Unavailable:
+        m_problem = QStringLiteral("database unavailable: %1").arg(service.Problem());
+        return nullptr;
+    case DataService::FileState::Damaged:
+        m_problem = QStringLiteral("database unreadable: %1").arg(service.Problem());
+        return nullptr;
+    }
+    return nullptr;
+}
+
+template <typename Work>
+bool SavedSheetStore::change(Work &&work)
+{
+    DataService service(m_databaseName);
+    Connection *connection = openForReading(service);
+    if (!connection)
+        return false;
+    if (!service.CannotWrite().isEmpty()) {
+        m_problem = QStringLiteral("the database cannot be written: %1").arg(service.CannotWrite());
+        return false;
+    }
+    try {
+        service.PrepareWrite();
+        platform::orm::Transaction transaction(*connection);
+        if (!work(*connection))
+            return false;
+        transaction.commit();
+        return true;
+    } catch (const std::exception &e) {
+        fail(e);
+        return false;
+    }
+}
+
+std::vector<SavedSheetSummary> SavedSheetStore::List(SheetKind kind)
+{
+    std::vector<SavedSheetSummary> sheets;
+    DataService service(m_databaseName);
+    Connection *connection = openForReading(service);
+    if (!connection)
+        return sheets;
+    try {
+        if (!hasSheetTable(*connection))
+            return sheets;
+        const std::string count =
+            platform::orm::schemaObject(*connection, ItemTable) == platform::orm::SchemaObject::Table
+            ? "(SELECT count(*) FROM " + quoted(ItemTable) + " i WHERE i." + quoted("SheetId") + " = s." + quoted("Id")
+                + ")"
+            : std::string("0");
+        Statement statement(*connection,
+                            "SELECT s." + quoted("Id") + ", s." + quoted("Name") + ", s." + quoted("SavedAt") + ", "
+                                + count + " FROM " + quoted(SheetTable) + " s WHERE s." + quoted("Kind")
+                                + " = ? ORDER BY s." + quoted("SavedAt") + " DESC, s." + quoted("Id") + " DESC");
+        statement.bind(1, std::int64_t{static_cast<std::int32_t>(kind)});
+        while (statement.step()) {
+            SavedSheetSummary summary;
+            summary.Id = statement.columnInteger(0);
+            summary.Name = statement.columnText(1);
+            summary.SavedAt = statement.columnInteger(2);
+            summary.ItemCount = int(statement.columnInteger(3));
+            sheets.push_back(std::move(summary));
+        }
+    } catch (const std::exception &e) {
+        fail(e);
+        sheets.clear();
+    }
+    return sheets;
+}
+
+std::optional<SavedSheet> SavedSheetStore::Load(std::int64_t id)
+{
+    DataService service(m_databaseName);
+    Connection *connection = openForReading(service);
+    if (!connection)
+        return std::nullopt;
+    try {
+        if (!hasSheetTable(*connection)) {
+            m_problem = QStringLiteral("no saved sheet %1").arg(id);
+            return std::nullopt;
+        }
+        SavedSheet sheet;
+        {
+            Statement statement(*connection,
+                                "SELECT " + columnList(SavedSheet::sheetColumns(), true) + " FROM " + quoted(SheetTable)
+                                    + " WHERE " + quoted("Id") + " = ?");
+            statement.bind(1, id);
+            if (!statement.step()) {
+                m_problem = QStringLiteral("no saved sheet %1").arg(id);
+                return std::nullopt;
+            }
+            readColumns(statement, 0, SavedSheet::sheetColumns(), sheet, SheetTable);
+            sheet.Id = id;
+        }
+        Statement items(*connection,
+                        "SELECT " + columnList(SavedSheet::itemColumns(), true) + " FROM " + quoted(ItemTable)
+                            + " WHERE " + quoted("SheetId") + " = ? ORDER BY " + quoted("Position"));
+        items.bind(1, id);
+        while (items.step()) {
+            CostItem item(0, CostEntityType::None);
+            readColumns(items, 0, SavedSheet::itemColumns(), item, ItemTable);
+            sheet.Items.push_back(std::move(item));
+        }
+        return sheet;
+    } catch (const std::exception &e) {
+        fail(e);
+        return std::nullopt;
+    }
+}
+
+std::int64_t SavedSheetStore::Save(const SavedSheet &sheet)
+{
+    std::int64_t id = 0;
+    const bool saved = change([&](Connection &connection) {
+        connection.execute(createSheetTable());
+        connection.execute(createItemTable());
+        std::vector<SqlValue> values;
+        for (const auto &column : SavedSheet::sheetColumns()) {
+            if (!column.primaryKey)
+                values.push_back(column.get(sheet));
+        }
+        const std::string sheetColumns = columnList(SavedSheet::sheetColumns(), false);
+        run(connection,
+            "INSERT INTO " + quoted(SheetTable) + " (" + sheetColumns + ") VALUES (" + parameters(values.size()) + ")",
+            values);
+        {
+            Statement last(connection, "SELECT last_insert_rowid()");
+            last.step();
+            id = last.columnInteger(0);
+        }
+        const std::string itemInsert = "INSERT INTO " + quoted(ItemTable) + " (" + quoted("SheetId") + ", "
+            + quoted("Position") + ", " + columnList(SavedSheet::itemColumns(), true) + ") VALUES ("
+            + parameters(SavedSheet::itemColumns().size() + 2) + ")";
+        std::int64_t position = 0;
+        for (const CostItem &item : sheet.Items) {
+            std::vector<SqlValue> itemValues{id, position++};
+            for (const auto &column : SavedSheet::itemColumns())
+                itemValues.push_back(column.get(item));
+            run(connection, itemInsert, itemValues);
+        }
+        return true;
+    });
+    return saved ? id : 0;
+}
+
+bool SavedSheetStore::Rename(std::int64_t id, const std::string &name)
+{
+    return change([&](Connection &connection) {
+        if (hasSheetTable(connection)
+            && run(connection,
+                   "UPDATE " + quoted(SheetTable) + " SET " + quoted("Name") + " = ? WHERE " + quoted("Id") + " = ?",
+                   {name, id})
+                == 1)
+            return true;
+        m_problem = QStringLiteral("no saved sheet %1").arg(id);
+        return false;
+    });
+}
+
+bool SavedSheetStore::Delete(std::int64_t id)
+{
+    return change([&](Connection &connection) {
+        if (!hasSheetTable(connection)) {
+            m_problem = QStringLiteral("no saved sheet %1").arg(id);
+            return false;
+        }
+        if (platform::orm::schemaObject(connection, ItemTable) == platform::orm::SchemaObject::Table)
+            run(connection, "DELETE FROM " + quoted(ItemTable) + " WHERE " + quoted("SheetId") + " = ?", {id});
+        if (run(connection, "DELETE FROM " + quoted(SheetTable) + " WHERE " + quoted("Id") + " = ?", {id}) == 1)
+            return true;
+        m_problem = QStringLiteral("no saved sheet %1").arg(id);
+        return false;
+    });
+}
