@@ -34,6 +34,7 @@ bool AppHost::launch(QString *error)
     services.reachability = m_options.reachability;
     services.adScript = m_options.adScript;
     services.dataFolder = m_options.dataFolder;
+    services.documentsFolder = m_options.documentsFolder;
     services.locale = m_options.locale;
     QLocale::setDefault(m_options.locale);
     m_platform = std::make_unique<Platform>(std::move(services));

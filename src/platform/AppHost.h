@@ -33,8 +33,9 @@ class UrlOpener;
 class AppHost {
 public:
     struct Options {
-        QString dataFolder; // empty: the standard data folder
-        QLocale locale;     // number culture
+        QString dataFolder;      // empty: the standard data folder
+        QString documentsFolder; // empty: the user's documents folder
+        QLocale locale;          // number culture
         Runtime::Mode clockMode = Runtime::Mode::Real;
         std::shared_ptr<Clock> clock; // kept across launches by the caller
         std::shared_ptr<PreferenceStore> preferences;

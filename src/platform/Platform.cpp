@@ -8,6 +8,8 @@
 #include "platform/UrlOpener.h"
 #include "platform/adsdk/AdNetworks.h"
 
+#include <QStandardPaths>
+
 namespace platform {
 namespace {
 Platform *g_current = nullptr;
@@ -26,6 +28,8 @@ Platform::Services withDefaults(Platform::Services s)
         s.dataFolder = Storage::defaultDataFolder();
     Storage::setDataFolder(s.dataFolder);
     s.dataFolder = Storage::dataFolder();
+    if (s.documentsFolder.isEmpty())
+        s.documentsFolder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (!s.clock)
         s.clock = std::make_shared<RealClock>();
     if (!s.preferences)

@@ -35,6 +35,8 @@ public:
         std::shared_ptr<adsdk::SandboxScript> adScript;
         RuntimePlatform runtimePlatform = currentRuntimePlatform();
         QString dataFolder;
+        // Where files the user exports go; empty: the user's documents folder.
+        QString documentsFolder;
         QLocale locale;
     };
 
@@ -54,6 +56,7 @@ public:
     adsdk::AdNetworks &adNetworks() const { return *m_adNetworks; }
     RuntimePlatform runtimePlatform() const { return m_services.runtimePlatform; }
     QString dataFolder() const { return m_services.dataFolder; }
+    QString documentsFolder() const { return m_services.documentsFolder; }
     const QLocale &locale() const { return m_services.locale; }
 
 private:

@@ -33,6 +33,8 @@ const CommandRow kCommands[] = {
     {"expect-log", 1, 1, "expect-log \"TEXT\"", Phase::Running, &Session::doExpectLog},
     {"expect-devlog", 1, 1, "expect-devlog \"TEXT\"", Phase::Running, &Session::doExpectDevlog},
     {"expect-url", 1, 1, "expect-url \"URL\"", Phase::Running, &Session::doExpectUrl},
+    {"expect-file", 1, 2, "expect-file PATH [\"TEXT\"]", Phase::Running, &Session::doExpectFile},
+    {"expect-clipboard", 1, 1, "expect-clipboard \"TEXT\"", Phase::Running, &Session::doExpectClipboard},
     {"screenshot", 1, 1, "screenshot FILE.png", Phase::Running, &Session::doScreenshot},
 };
 

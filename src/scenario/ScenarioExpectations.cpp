@@ -5,6 +5,11 @@
 #include "platform/UrlOpener.h"
 #include "testkit/SceneDriver.h"
 
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+
 namespace scenario {
 
 namespace {
@@ -127,6 +132,34 @@ void Session::doExpectUrl(const Command &c)
     }
     const QString got = m_unchecked.takeFirst();
     expectation(got == c.args[0], quote(c.args[0]), quote(got));
+}
+
+// A relative path is in the documents folder the app exports to.
+void Session::doExpectFile(const Command &c)
+{
+    const QDir documents(documentsFolder());
+    const QString path = documents.absoluteFilePath(c.args[0]);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        const QStringList present = documents.entryList(QDir::Files, QDir::Name);
+        expectation(false, QStringLiteral("the file ") + quote(path),
+                    present.isEmpty() ? QStringLiteral("no file there")
+                                      : QStringLiteral("only ") + quote(present.join(QStringLiteral(", "))));
+        return;
+    }
+    if (c.args.size() < 2) {
+        expectation(true, QString(), QString());
+        return;
+    }
+    const QByteArray bytes = file.readAll();
+    expectation(bytes.contains(c.args[1].toUtf8()), quote(path) + QStringLiteral(" to hold ") + quote(c.args[1]),
+                QStringLiteral("%1 bytes without it").arg(bytes.size()));
+}
+
+void Session::doExpectClipboard(const Command &c)
+{
+    const QString text = QGuiApplication::clipboard()->text();
+    expectation(text.contains(c.args[0]), QStringLiteral("the clipboard to hold ") + quote(c.args[0]), quote(text));
 }
 
 } // namespace scenario

@@ -62,6 +62,7 @@ bool Session::launch()
 {
     AppHost::Options options = scene::hostOptions();
     options.dataFolder = m_dataDir;
+    options.documentsFolder = documentsFolder();
     options.locale = m_locale;
     options.clockMode = Runtime::Mode::Manual;
     options.clock = m_clock;
@@ -83,6 +84,12 @@ bool Session::launch()
     }
     m_driver->settle();
     return true;
+}
+
+// Exports go to a folder of the scenario's own, never to the user's documents.
+QString Session::documentsFolder() const
+{
+    return m_dataDir + QStringLiteral("/Documents");
 }
 
 QString Session::preferencesPath() const

@@ -70,12 +70,15 @@ public:
     void doExpectLog(const Command &c);
     void doExpectDevlog(const Command &c);
     void doExpectUrl(const Command &c);
+    void doExpectFile(const Command &c);
+    void doExpectClipboard(const Command &c);
     void doScreenshot(const Command &c);
 
 private:
     bool ensureLaunched();
     bool launch();
     QString preferencesPath() const;
+    QString documentsFolder() const;
     platform::PreferenceStore &preferences();
 
     void fail(int line, const QString &source, const QString &message);

@@ -18,7 +18,8 @@
 #include <memory>
 
 // Loads the real scene offscreen, on the manual clock, with in-memory
-// preferences and a temporary data folder. Tests act through the same widget
+// preferences and a temporary data folder (which also holds the documents
+// folder exports write to). Tests act through the same widget
 // paths as the scenarios.
 class SceneFixture : public ::testing::Test {
 protected:
@@ -36,6 +37,7 @@ protected:
         host.reset();
         platform::AppHost::Options options = scene::hostOptions();
         options.dataFolder = dataDir.path();
+        options.documentsFolder = dataDir.path() + QStringLiteral("/Documents");
         options.locale = locale;
         options.clockMode = platform::Runtime::Mode::Manual;
         options.clock = clock;
