@@ -1,21 +1,11 @@
 #pragma once
 
+#include "CostScreenProbe.h"
 #include "SceneFixture.h"
-
-#include "core/Calcs.h"
-#include "core/NumberText.h"
-#include "core/Utils.h"
-#include "screens/CostCalculatorPanel.h"
-#include "screens/cost/CostQuantitySlot.h"
-#include "screens/cost/CostWeightSlot.h"
-
-#include <QSet>
-
-#include <string>
 
 // The cost screen opened from the menu on the default sheet (jars, wicks,
 // fragrance oil, wax), with checks of what must hold after every operation.
-class CostScreenFixture : public SceneFixture {
+class CostScreenFixture : public SceneFixture, protected CostScreenProbe {
 protected:
     void SetUp() override
     {
@@ -27,6 +17,7 @@ protected:
         ASSERT_TRUE(scrollPanel);
         for (QQuickItem *row : scrollPanel->childItems())
             pooledRows.insert(row);
+        probeDriver = driver.get();
     }
 
     // Replaces the sheet with one new item of each kind, as the kind chooser does.
@@ -35,121 +26,4 @@ protected:
         panel->StartBuildedReport(kinds);
         driver->settle();
     }
-
-    CostFactsheet &sheet() const { return *panel->factsheet(); }
-    int itemCount() const { return int(sheet().CostItems.size()); }
-    QQuickItem *rowAt(int k) const { return panel->PairsPanels[std::size_t(k)]->Panel; }
-    CostWeightSlot *weightRow(int k) const { return qobject_cast<CostWeightSlot *>(rowAt(k)); }
-    CostQuantitySlot *quantityRow(int k) const { return qobject_cast<CostQuantitySlot *>(rowAt(k)); }
-    CostItemSlot *slotRow(int k) const { return qobject_cast<CostItemSlot *>(rowAt(k)); }
-    QString rowPath(int k, const char *rest) const
-    {
-        return QStringLiteral("CostCalculatorPanel/ScrollPanel/%1/%2").arg(k).arg(QLatin1String(rest));
-    }
-
-    // Replaces an input's text as typing does, visible or not.
-    static void setText(QQuickItem *input, const QString &text) { input->setProperty("text", text); }
-    QQuickItem *input(int k, const char *name) const { return findIn(rowAt(k), name); }
-    static QQuickItem *findIn(QQuickItem *root, const char *name)
-    {
-        for (QQuickItem *child : root->childItems()) {
-            if (child->objectName() == QLatin1String(name))
-                return child;
-            if (QQuickItem *found = findIn(child, name))
-                return found;
-        }
-        return nullptr;
-    }
-
-    static bool sameValues(const CostItem &a, const CostItem &b)
-    {
-        auto same = [](double x, double y) { return x == y || (x != x && y != y); };
-        return a.Id == b.Id && a.ItemType == b.ItemType && a.Name == b.Name && same(a.Price, b.Price)
-            && same(a.Count, b.Count) && a.QType == b.QType && same(a.Weight, b.Weight)
-            && same(a.WeightInMix, b.WeightInMix) && same(a.Percentage, b.Percentage)
-            && a.WeightValute == b.WeightValute && a.LabelWeightValute == b.LabelWeightValute;
-    }
-
-    static int rowIndexOf(QQuickItem *row)
-    {
-        if (auto *w = qobject_cast<CostWeightSlot *>(row))
-            return w->_index;
-        if (auto *q = qobject_cast<CostQuantitySlot *>(row))
-            return q->_index;
-        return -1;
-    }
-
-    // The screen's invariants, the pool's, the sole-row rule and the shown cost.
-    void expectConsistent(const std::string &step) const
-    {
-        SCOPED_TRACE(step);
-        const int n = itemCount();
-        ASSERT_LE(n, panel->limit());
-        const QList<QQuickItem *> children = scrollPanel->childItems();
-        EXPECT_EQ(QSet<QQuickItem *>(children.begin(), children.end()), pooledRows) << "rows were made or lost";
-        int shown = 0;
-        for (QQuickItem *child : children)
-            shown += child->isVisible() ? 1 : 0;
-        EXPECT_EQ(shown, n);
-        for (int k = 0; k < CostCalculatorPanel::PoolSize; ++k) {
-            const auto &pair = panel->PairsPanels[std::size_t(k)];
-            if (k >= n) {
-                EXPECT_FALSE(pair) << "position " << k;
-                continue;
-            }
-            ASSERT_TRUE(pair && pair->Panel && pair->Item) << "position " << k;
-            EXPECT_EQ(pair->Index, k);
-            EXPECT_EQ(rowIndexOf(pair->Panel), k);
-            EXPECT_EQ(children.indexOf(pair->Panel), k);
-            EXPECT_TRUE(pair->Panel->isVisible());
-            const CostItem &item = *sheet().CostItems[std::size_t(k)];
-            EXPECT_TRUE(sameValues(*pair->Item, item)) << "position " << k;
-            const bool weightKind =
-                item.QType == CostEntityType::W_Wax || item.QType == CostEntityType::W_FragranceOils;
-            EXPECT_EQ(qobject_cast<CostWeightSlot *>(pair->Panel) != nullptr, weightKind) << "position " << k;
-            const std::shared_ptr<CostItem> &rowItem = slotRow(k)->item();
-            EXPECT_EQ(rowItem, pair->Item) << "position " << k;
-        }
-        for (CostEntityType kind : {CostEntityType::W_Wax, CostEntityType::W_FragranceOils})
-            expectSoleRowRule(kind);
-        expectShownCost();
-    }
-
-    void expectSoleRowRule(CostEntityType kind) const
-    {
-        std::vector<int> rows;
-        for (int k = 0; k < itemCount(); ++k) {
-            if (sheet().CostItems[std::size_t(k)]->QType == kind)
-                rows.push_back(k);
-        }
-        for (int k : rows) {
-            QQuickItem *share = input(k, "InfoPercentageText");
-            EXPECT_EQ(share->property("readOnly").toBool(), rows.size() == 1) << "share lock of row " << k;
-            const double percentage = sheet().CostItems[std::size_t(k)]->Percentage;
-            EXPECT_EQ(NumberText::Parse(share->property("text").toString().toStdString()), percentage)
-                << "share shown by row " << k;
-            if (rows.size() == 1) {
-                EXPECT_EQ(percentage, 100) << "lone row " << k;
-            }
-        }
-    }
-
-    void expectShownCost() const
-    {
-        const bool full = sheet().IsFullPercentage(CostEntityType::W_Wax)
-            && sheet().IsFullPercentage(CostEntityType::W_FragranceOils);
-        const double cost = full ? Calcs::CalculateCandleCost(sheet()) : 0;
-        EXPECT_EQ(text(QStringLiteral("CostCalculatorPanel/CostPerCandle")).toStdString(),
-                  NumberText::Format(cost, "0.##"));
-        EXPECT_EQ(panel->lastRefused(), !full);
-        const QString message = text(QStringLiteral("CostCalculatorPanel/ResponseMessageText"));
-        if (full)
-            EXPECT_EQ(message, QString());
-        else
-            EXPECT_TRUE(message.startsWith(QStringLiteral("Please allocate 100% of "))) << message.toStdString();
-    }
-
-    CostCalculatorPanel *panel = nullptr;
-    QQuickItem *scrollPanel = nullptr;
-    QSet<QQuickItem *> pooledRows;
 };

@@ -1,0 +1,304 @@
+#include "testkit/RandomWalk.h"
+
+#include "platform/AppHost.h"
+#include "platform/Clock.h"
+#include "platform/Platform.h"
+#include "platform/PreferenceStore.h"
+#include "platform/Reachability.h"
+#include "platform/UrlOpener.h"
+#include "platform/adsdk/SandboxScript.h"
+#include "scene/SceneModules.h"
+#include "testkit/ReachableControls.h"
+#include "testkit/SceneDriver.h"
+
+#include <QQuickWindow>
+#include <QTemporaryDir>
+
+#include <iterator>
+
+namespace testkit {
+namespace {
+
+// What people type: numbers of every size, and what slips in by mistake or
+// on purpose (other cultures' separators, other digits, overflows).
+const char *const kNumberTexts[] = {"0",  "1",   "2",   "5",   "8",   "10",   "12",  "20",  "25",    "33.3",
+                                    "50", "100", "150", "200", "250", "1000", "0.5", "2.5", "0.001", "7.25"};
+const char *const kGarbageTexts[] = {"",    "abc", "1e309", "-1e309", "-0",    "12,5", "\u0661\u0662", "-3", "1e3",
+                                     "nan", "inf", " 7 ",   "12.",    "1,000", "0x10", "5e-324",       "--1"};
+
+QString longDigits(int length, char digit)
+{
+    return QString(length, QLatin1Char(digit));
+}
+
+} // namespace
+
+struct RandomWalk::Session {
+    QTemporaryDir dataDir;
+    std::shared_ptr<platform::ManualClock> clock = std::make_shared<platform::ManualClock>();
+    std::shared_ptr<platform::RecordingUrlOpener> urls = std::make_shared<platform::RecordingUrlOpener>();
+    std::shared_ptr<platform::SwitchReachability> reachability = std::make_shared<platform::SwitchReachability>();
+    std::shared_ptr<platform::adsdk::SandboxScript> adScript = std::make_shared<platform::adsdk::SandboxScript>();
+    std::unique_ptr<platform::AppHost> host;
+    std::unique_ptr<SceneDriver> driver;
+};
+
+RandomWalk::RandomWalk(quint32 seed)
+    : m_seed(seed)
+    , m_setup(setupFor(seed))
+{}
+
+RandomWalk::~RandomWalk()
+{
+    quit();
+}
+
+void RandomWalk::addCheck(std::shared_ptr<WalkCheck> check)
+{
+    m_checks.push_back(std::move(check));
+}
+
+RandomWalk::Setup RandomWalk::setupFor(quint32 seed)
+{
+    std::mt19937 random(seed ^ 0x5eedu);
+    Setup setup;
+    if (std::uniform_int_distribution<int>(0, 3)(random) == 0)
+        setup.culture = QStringLiteral("de_DE");
+    if (std::uniform_int_distribution<int>(0, 2)(random) == 0)
+        setup.window = QSize(360, 800);
+    const QDateTime start(QDate(2026, 1, 1), QTime(0, 0), Qt::UTC);
+    setup.utc = start.addSecs(qint64(std::uniform_int_distribution<int>(0, 365 * 24 * 60)(random)) * 60);
+    return setup;
+}
+
+// Launches as the scenario runner does, so that the steps replay there.
+bool RandomWalk::launch(QString *error)
+{
+    Session &s = *m_session;
+    platform::AppHost::Options options = scene::hostOptions();
+    options.dataFolder = s.dataDir.path();
+    options.locale = QLocale(m_setup.culture);
+    options.clockMode = platform::Runtime::Mode::Manual;
+    options.clock = s.clock;
+    options.windowSize = m_setup.window;
+    options.urlOpener = s.urls;
+    options.reachability = s.reachability;
+    options.preferences = std::make_shared<platform::FilePreferenceStore>(
+        s.dataDir.path() + QLatin1Char('/') + platform::FilePreferenceStore::defaultFileName());
+    options.adScript = s.adScript;
+    s.host = std::make_unique<platform::AppHost>(std::move(options));
+    s.driver = std::make_unique<SceneDriver>(*s.host);
+    if (!s.host->launch(error))
+        return false;
+    s.driver->settle();
+    for (const auto &check : m_checks)
+        check->launched(*s.host);
+    return true;
+}
+
+void RandomWalk::quit()
+{
+    if (!m_session)
+        return;
+    m_session->driver.reset();
+    m_session->host.reset();
+}
+
+QString RandomWalk::perform(const WalkStep &step)
+{
+    Session &s = *m_session;
+    switch (step.kind) {
+    case WalkStep::Kind::Tap:
+        return s.driver->tap(step.path);
+    case WalkStep::Kind::Type:
+        return s.driver->type(step.path, step.text);
+    case WalkStep::Kind::Select:
+        return s.driver->select(step.path, step.text);
+    case WalkStep::Kind::Advance:
+        s.host->platform().runtime().advance(step.seconds);
+        s.driver->settle();
+        return QString();
+    case WalkStep::Kind::Restart: {
+        quit();
+        QString error;
+        if (!launch(&error))
+            return QStringLiteral("the app did not start again: ") + error;
+        return QString();
+    }
+    }
+    return QString();
+}
+
+WalkStep RandomWalk::nextStep()
+{
+    auto pick = [this](int below) { return std::uniform_int_distribution<int>(0, below - 1)(m_random); };
+    const int roll = pick(200);
+    if (roll == 0)
+        return {WalkStep::Kind::Restart, {}, {}, 0};
+    if (roll < 6) {
+        static const double seconds[] = {1, 3, 10, 30, 61, 300};
+        return {WalkStep::Kind::Advance, {}, {}, seconds[pick(int(std::size(seconds)))]};
+    }
+    QQuickItem *root = m_session->host->window()->contentItem();
+    const QList<ReachableControl> controls = reachableControls(root);
+    // Typing is what people do most on a calculator, so inputs weigh more.
+    std::vector<int> weights;
+    for (const ReachableControl &control : controls)
+        weights.push_back(control.kind == ControlKind::TextInput ? 3 : control.kind == ControlKind::Button ? 2 : 1);
+    if (controls.isEmpty())
+        return {WalkStep::Kind::Advance, {}, {}, 1};
+    const ReachableControl &control =
+        controls[std::discrete_distribution<int>(weights.begin(), weights.end())(m_random)];
+    const QString path = pathTo(root, control.item);
+    switch (control.kind) {
+    case ControlKind::Button:
+        return {WalkStep::Kind::Tap, path, {}, 0};
+    case ControlKind::TextInput: {
+        QString text;
+        const int kind = pick(20);
+        if (kind < 11)
+            text = QString::fromLatin1(kNumberTexts[pick(int(std::size(kNumberTexts)))]);
+        else if (kind < 18)
+            text = QString::fromUtf8(kGarbageTexts[pick(int(std::size(kGarbageTexts)))]);
+        else
+            text = longDigits(kind == 18 ? 40 : 400, '9');
+        return {WalkStep::Kind::Type, path, text, 0};
+    }
+    case ControlKind::Dropdown: {
+        const int count = control.item->property("count").toInt();
+        QString option;
+        if (count > 0)
+            QMetaObject::invokeMethod(control.item, "textAt", Qt::DirectConnection, Q_RETURN_ARG(QString, option),
+                                      Q_ARG(int, pick(count)));
+        if (option.isEmpty())
+            return {WalkStep::Kind::Advance, {}, {}, 1};
+        return {WalkStep::Kind::Select, path, option, 0};
+    }
+    }
+    return {WalkStep::Kind::Advance, {}, {}, 1};
+}
+
+bool RandomWalk::checkAll(Result &result)
+{
+    for (const auto &check : m_checks) {
+        const QStringList problems = check->problems(*m_session->host);
+        if (!problems.isEmpty()) {
+            result.failedCheck = check->name();
+            result.problems = problems;
+            return false;
+        }
+    }
+    return true;
+}
+
+RandomWalk::Result RandomWalk::run(const QList<WalkStep> *given, int steps)
+{
+    quit();
+    m_session = std::make_unique<Session>();
+    m_session->clock->setUtc(m_setup.utc);
+    m_random.seed(m_seed);
+    Result result;
+    result.seed = m_seed;
+    result.setup = m_setup;
+    QString error;
+    if (!launch(&error)) {
+        result.failedCheck = QStringLiteral("the app starts");
+        result.problems = QStringList{error};
+        return result;
+    }
+    const int count = given ? int(given->size()) : steps;
+    if (!checkAll(result))
+        return result;
+    for (int k = 0; k < count; ++k) {
+        const WalkStep step = given ? (*given)[k] : nextStep();
+        result.steps.append(step);
+        const QString refused = perform(step);
+        if (!refused.isEmpty()) {
+            result.failedStep = k;
+            result.failedCheck = QStringLiteral("the step runs");
+            result.problems = QStringList{refused};
+            return result;
+        }
+        if (!checkAll(result)) {
+            result.failedStep = k;
+            return result;
+        }
+    }
+    return result;
+}
+
+RandomWalk::Result RandomWalk::walk(int steps)
+{
+    return run(nullptr, steps);
+}
+
+RandomWalk::Result RandomWalk::replay(const QList<WalkStep> &steps)
+{
+    return run(&steps, 0);
+}
+
+RandomWalk::Result RandomWalk::shrink(const Result &failed, int maxReplays)
+{
+    Result best = failed;
+    if (failed.passed())
+        return best;
+    int replays = 0;
+    for (qsizetype chunk = best.steps.size() / 2; chunk >= 1 && replays < maxReplays; chunk /= 2) {
+        for (qsizetype start = 0; start < best.steps.size() && replays < maxReplays;) {
+            QList<WalkStep> fewer = best.steps;
+            fewer.remove(start, std::min(chunk, fewer.size() - start));
+            const Result again = replay(fewer);
+            ++replays;
+            if (!again.passed() && again.failedCheck == failed.failedCheck)
+                best = again;
+            else
+                start += chunk;
+        }
+    }
+    return best;
+}
+
+QString RandomWalk::scenarioText(const Result &result)
+{
+    QStringList lines;
+    lines << QStringLiteral("# Random walk, seed %1, %2 steps.").arg(result.seed).arg(result.steps.size());
+    lines << QStringLiteral("culture ") + result.setup.culture;
+    lines << QStringLiteral("utc ") + result.setup.utc.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
+    lines << QStringLiteral("window %1 %2").arg(result.setup.window.width()).arg(result.setup.window.height());
+    for (const WalkStep &step : result.steps)
+        lines << step.scenarioLine();
+    if (!result.passed()) {
+        lines << QStringLiteral("# After the last step the walk found (%1):").arg(result.failedCheck);
+        for (const QString &problem : result.problems) {
+            for (const QString &line : problem.split(QLatin1Char('\n')))
+                lines << QStringLiteral("#   ") + line;
+        }
+    }
+    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+QString RandomWalk::report(const Result &result)
+{
+    QStringList lines;
+    if (result.passed()) {
+        lines << QStringLiteral("random walk seed %1: %2 steps, all checks held")
+                     .arg(result.seed)
+                     .arg(result.steps.size());
+        return lines.join(QLatin1Char('\n'));
+    }
+    lines << QStringLiteral("random walk seed %1 failed \"%2\" after step %3:")
+                 .arg(result.seed)
+                 .arg(result.failedCheck)
+                 .arg(result.steps.size());
+    for (const QString &problem : result.problems)
+        lines << QStringLiteral("  ") + problem;
+    lines << QStringLiteral("set-up: culture %1, utc %2, window %3 x %4")
+                 .arg(result.setup.culture, result.setup.utc.toString(Qt::ISODate))
+                 .arg(result.setup.window.width())
+                 .arg(result.setup.window.height());
+    for (qsizetype k = 0; k < result.steps.size(); ++k)
+        lines << QStringLiteral("%1. %2").arg(k + 1).arg(result.steps[k].scenarioLine());
+    return lines.join(QLatin1Char('\n'));
+}
+
+} // namespace testkit

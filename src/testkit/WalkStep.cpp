@@ -1,0 +1,31 @@
+#include "testkit/WalkStep.h"
+
+namespace testkit {
+
+QString quotedForScenario(const QString &text)
+{
+    QString escaped = text;
+    escaped.replace(QLatin1Char('\\'), QLatin1String("\\\\"))
+        .replace(QLatin1Char('"'), QLatin1String("\\\""))
+        .replace(QLatin1Char('\n'), QLatin1String("\\n"));
+    return QLatin1Char('"') + escaped + QLatin1Char('"');
+}
+
+QString WalkStep::scenarioLine() const
+{
+    switch (kind) {
+    case Kind::Tap:
+        return QStringLiteral("tap ") + path;
+    case Kind::Type:
+        return QStringLiteral("type %1 %2").arg(path, quotedForScenario(text));
+    case Kind::Select:
+        return QStringLiteral("select %1 %2").arg(path, quotedForScenario(text));
+    case Kind::Advance:
+        return QStringLiteral("advance ") + QString::number(seconds);
+    case Kind::Restart:
+        return QStringLiteral("restart");
+    }
+    return QString();
+}
+
+} // namespace testkit

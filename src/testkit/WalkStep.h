@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+namespace testkit {
+
+// One thing a person does in a random walk, written as the scenario command
+// that does the same (see the README's "Scenarios").
+struct WalkStep {
+    enum class Kind {
+        Tap,
+        Type,
+        Select,
+        Advance,
+        Restart
+    };
+
+    Kind kind = Kind::Tap;
+    QString path;       // Tap, Type, Select
+    QString text;       // Type: the text typed; Select: the option
+    double seconds = 0; // Advance
+
+    QString scenarioLine() const;
+};
+
+// A text as the scenario language quotes it.
+QString quotedForScenario(const QString &text);
+
+} // namespace testkit

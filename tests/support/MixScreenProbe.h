@@ -1,0 +1,167 @@
+#pragma once
+
+#include "core/Calcs.h"
+#include "core/NumberText.h"
+#include "screens/MixIngredientsPanel.h"
+#include "screens/mix/MixSlot.h"
+#include "testkit/SceneDriver.h"
+
+#include <gtest/gtest.h>
+
+#include <QSet>
+
+#include <string>
+
+// Reads the blend screen of a running scene and checks what must hold after
+// every operation: the rows against the sheet, the pools, the inputs against
+// their items and the shown totals. The screen tests and the random walks
+// share it.
+class MixScreenProbe {
+public:
+    MixFactsheet &sheet() const { return *panel->factsheet(); }
+    int itemCount() const { return int(sheet().CostItems.size()); }
+    CostItem &itemAt(int k) const { return *sheet().CostItems[std::size_t(k)]; }
+    MixSlot *rowAt(int k) const { return qobject_cast<MixSlot *>(panel->PairsPanels[std::size_t(k)]->Panel); }
+    QString rowPath(int k, const char *rest) const
+    {
+        return QStringLiteral("MixIngredientsPanel/ScrollPanel/%1/%2").arg(k).arg(QLatin1String(rest));
+    }
+    QString shown(const char *name) const
+    {
+        return shownText(QStringLiteral("MixIngredientsPanel/") + QLatin1String(name));
+    }
+    QString perUnit() const { return shown("MixTotalValueText"); }
+    QString batchCost() const { return shown("TotalCostValue"); }
+    QString message() const { return shown("ResponseMessage"); }
+
+    // Replaces an input's text as typing does, visible or not.
+    static void setText(QQuickItem *input, const QString &text) { input->setProperty("text", text); }
+    static QString textOf(QQuickItem *item) { return item->property("text").toString(); }
+    QQuickItem *input(int k, const char *name) const { return findIn(rowAt(k), name); }
+    static QQuickItem *findIn(QQuickItem *root, const char *name)
+    {
+        for (QQuickItem *child : root->childItems()) {
+            if (child->objectName() == QLatin1String(name))
+                return child;
+            if (QQuickItem *found = findIn(child, name))
+                return found;
+        }
+        return nullptr;
+    }
+
+    static bool sameValues(const CostItem &a, const CostItem &b)
+    {
+        auto same = [](double x, double y) { return x == y || (x != x && y != y); };
+        return a.Id == b.Id && a.ItemType == b.ItemType && a.Name == b.Name && same(a.Price, b.Price)
+            && same(a.Count, b.Count) && a.QType == b.QType && same(a.Weight, b.Weight)
+            && same(a.WeightInMix, b.WeightInMix) && same(a.Percentage, b.Percentage)
+            && a.WeightValute == b.WeightValute && a.LabelWeightValute == b.LabelWeightValute;
+    }
+
+    // The shares in list order, as the screen must add them.
+    bool sharesComplete() const
+    {
+        double sum = 0;
+        for (const auto &item : sheet().CostItems)
+            sum += item->Percentage;
+        return sum == 100;
+    }
+
+    // The screen's four invariants, the pool's, the rows' inputs against
+    // their items, and the shown totals.
+    void expectConsistent(const std::string &step) const
+    {
+        SCOPED_TRACE(step);
+        const int n = itemCount();
+        ASSERT_LE(n, panel->limit());
+        const QList<QQuickItem *> children = scrollPanel->childItems();
+        EXPECT_EQ(QSet<QQuickItem *>(children.begin(), children.end()), pooledRows) << "rows were made or lost";
+        int shownRows = 0;
+        for (QQuickItem *child : children)
+            shownRows += child->isVisible() ? 1 : 0;
+        EXPECT_EQ(shownRows, n);
+        for (int k = 0; k < MixIngredientsPanel::PoolSize; ++k) {
+            const auto &pair = panel->PairsPanels[std::size_t(k)];
+            if (k >= n) {
+                EXPECT_FALSE(pair) << "position " << k;
+                continue;
+            }
+            ASSERT_TRUE(pair && pair->Item) << "position " << k;
+            MixSlot *row = qobject_cast<MixSlot *>(pair->Panel);
+            ASSERT_TRUE(row) << "position " << k;
+            EXPECT_EQ(pair->Index, k);
+            EXPECT_EQ(row->_index, k);
+            EXPECT_EQ(children.indexOf(row), k);
+            EXPECT_TRUE(row->isVisible());
+            const CostItem &item = itemAt(k);
+            EXPECT_TRUE(sameValues(*pair->Item, item)) << "position " << k;
+            EXPECT_EQ(row->item(), pair->Item) << "position " << k;
+            EXPECT_EQ(item.QType, sheet().MixWeightType) << "position " << k;
+            EXPECT_EQ(item.ItemType, CostItemType::Weight) << "position " << k;
+            expectInputsRead(k, item);
+        }
+        EXPECT_EQ(shownVisible(QStringLiteral("MixIngredientsPanel/AddItemButton")), n < panel->limit());
+        expectShownTotals();
+    }
+
+    // A row's inputs always read as its item: nothing half-written was taken in.
+    void expectInputsRead(int k, const CostItem &item) const
+    {
+        EXPECT_EQ(NumberText::Parse(textOf(input(k, "LabelPercentageValue")).toStdString()), item.Percentage)
+            << "share of row " << k;
+        EXPECT_EQ(NumberText::Parse(textOf(input(k, "InfoPriceText")).toStdString()), item.Price)
+            << "price of row " << k;
+        EXPECT_EQ(NumberText::Parse(textOf(input(k, "InfoWeightText")).toStdString()), item.Weight)
+            << "weight of row " << k;
+    }
+
+    void expectShownTotals() const
+    {
+        if (!sharesComplete()) {
+            EXPECT_EQ(message(), QStringLiteral("Please enter 100%"));
+            EXPECT_EQ(perUnit(), QStringLiteral("0.00"));
+            EXPECT_EQ(batchCost(), QStringLiteral("0.00"));
+            return;
+        }
+        EXPECT_EQ(message(), QString());
+        const MixFactsheet &s = sheet();
+        double perBatchUnit = 0;
+        double perShownUnit = 0;
+        for (int k = 0; k < itemCount(); ++k) {
+            const CostItem &item = itemAt(k);
+            const double weight =
+                Calcs::GetWeightInMix(item.LabelWeightValute, item.Percentage, s.ResultWeightValute, s.ResultValue);
+            EXPECT_EQ(shownText(rowPath(k, "LabelWeightValue")).toStdString(), NumberText::Format(weight, "0.##"))
+                << "weight in the blend of row " << k;
+            if (item.Percentage == 0)
+                continue;
+            perBatchUnit +=
+                Calcs::ConvertCost(item.WeightValute, s.ResultWeightValute, item.PerUnit()) / (100 / item.Percentage);
+            perShownUnit +=
+                Calcs::ConvertCost(item.WeightValute, s.CostWeightValute, item.PerUnit()) / (100 / item.Percentage);
+        }
+        EXPECT_EQ(perUnit().toStdString(), NumberText::Format(perShownUnit, "0.00"));
+        EXPECT_EQ(batchCost().toStdString(), NumberText::Format(perBatchUnit * s.ResultValue, "0.00"));
+    }
+
+    // A label's or input's text and visibility; a missing item is a failure.
+    QString shownText(const QString &path) const
+    {
+        QString error;
+        const QString value = probeDriver->text(path, &error);
+        EXPECT_EQ(error, QString()) << path.toStdString();
+        return value;
+    }
+    bool shownVisible(const QString &path) const
+    {
+        QString error;
+        const bool value = probeDriver->isVisible(path, &error);
+        EXPECT_EQ(error, QString()) << path.toStdString();
+        return value;
+    }
+
+    MixIngredientsPanel *panel = nullptr;
+    QQuickItem *scrollPanel = nullptr;
+    QSet<QQuickItem *> pooledRows;
+    const testkit::SceneDriver *probeDriver = nullptr;
+};
