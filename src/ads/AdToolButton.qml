@@ -5,6 +5,7 @@ import Candle.Platform
 // A developer control on the dark debug panel.
 Button {
     id: control
+    Accessible.name: text
     implicitHeight: Theme.touchTarget
     leftPadding: Theme.spacingMedium
     rightPadding: Theme.spacingMedium

@@ -10,6 +10,8 @@ AboutPanel {
     id: panel
     objectName: "AboutPanel"
     visible: false
+    Keys.onEscapePressed: panel.SetPanel(false)
+    PanelFocus { target: panel }
 
     googlePlayStoreImage: "Logos/store_badge"
     appStoreImage: "Logos/store_badge"

@@ -22,6 +22,9 @@ Item {
     signal actionRequested()
     signal dismissRequested()
 
+    Keys.onEscapePressed: popup.dismissRequested()
+    PanelFocus { target: popup }
+
     anchors.fill: parent
 
     Rectangle {

@@ -8,6 +8,8 @@ DebugPanel {
     id: panel
     objectName: "DebugPanel"
     visible: false
+    Keys.onEscapePressed: panel.ClosePanel()
+    PanelFocus { target: panel }
     errorMessage: logText
     // Developer controls that the scene places in the panel, above the log.
     default property alias tools: toolsColumn.data
@@ -32,11 +34,13 @@ DebugPanel {
             Button {
                 objectName: "ClearText"
                 text: qsTr("Clear")
+                Accessible.name: text
                 onClicked: panel.ClearText()
             }
             Button {
                 objectName: "ClearPreferences"
                 text: qsTr("Wipe prefs")
+                Accessible.name: text
                 onClicked: panel.ClearPreferences()
             }
             ToolButton {

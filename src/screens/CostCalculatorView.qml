@@ -11,6 +11,8 @@ CostCalculatorPanel {
     // The header's back button: the shell shows the menu.
     signal menuRequested()
     visible: false
+    Keys.onEscapePressed: panel.menuRequested()
+    PanelFocus { target: panel }
 
     scrollPanel: rows
     candle_O: candleSlot

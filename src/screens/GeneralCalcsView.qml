@@ -9,6 +9,8 @@ GeneralCalcsPanel {
     id: panel
     objectName: "GeneralCalcsPanel"
     visible: false
+    Keys.onEscapePressed: panel.Close_Button()
+    PanelFocus { target: panel }
 
     fromValueText: fromField.input
     fromValuteText: fromUnit.unitLabel
@@ -21,6 +23,9 @@ GeneralCalcsPanel {
         MouseArea {
             anchors.fill: parent
             onClicked: panel.Close_Button()
+            Accessible.name: qsTr("Close")
+            Accessible.role: Accessible.Button
+            Accessible.onPressAction: panel.Close_Button()
         }
     }
     Rectangle {

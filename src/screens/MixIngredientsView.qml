@@ -11,6 +11,8 @@ MixIngredientsPanel {
     // The header's back button: the shell shows the menu.
     signal menuRequested()
     visible: false
+    Keys.onEscapePressed: panel.menuRequested()
+    PanelFocus { target: panel }
 
     responseMessage: result.messageLabel
     mixTotalValueText: result.perUnitLabel

@@ -12,6 +12,8 @@ SettingsUI {
     // The header's back button: the shell shows the menu.
     signal menuRequested()
     visible: false
+    Keys.onEscapePressed: panel.menuRequested()
+    PanelFocus { target: panel }
 
     weightValuteText: unitValue
     costValuteText: currencyValue
@@ -193,6 +195,7 @@ SettingsUI {
                             color: Theme.text
                             horizontalAlignment: TextInput.AlignRight
                             inputMethodHints: Qt.ImhFormattedNumbersOnly
+                            validator: NumberValidator {}
                             selectByMouse: true
                             Layout.preferredWidth: 96
                             Layout.preferredHeight: Theme.touchTarget + Theme.spacingSmall

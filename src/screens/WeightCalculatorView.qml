@@ -11,6 +11,8 @@ WeightCalculatorPanel {
     // The header's back button: the shell shows the menu.
     signal menuRequested()
     visible: false
+    Keys.onEscapePressed: panel.menuRequested()
+    PanelFocus { target: panel }
 
     totalNetText: netField.input
     totalNetValuteText: netField.captionLabel

@@ -7,6 +7,8 @@ import Candle.Platform
 Item {
     id: root
     signal closeClicked()
+    Keys.onEscapePressed: root.closeClicked()
+    PanelFocus { target: root }
 
     function decimal(value) {
         return Number(value).toLocaleString(Qt.locale(), "f", 2)
@@ -27,6 +29,9 @@ Item {
         MouseArea {
             anchors.fill: parent
             onClicked: root.closeClicked()
+            Accessible.name: qsTr("Close")
+            Accessible.role: Accessible.Button
+            Accessible.onPressAction: root.closeClicked()
         }
     }
     Rectangle {

@@ -11,6 +11,8 @@ ItemTypeSelectPanel {
     id: chooser
     objectName: "ItemTypeSelectPanel"
     visible: false
+    Keys.onEscapePressed: chooser.ClosePanel_BTN()
+    PanelFocus { target: chooser }
 
     allContent: allGrid
     selectedContent: selectedColumn

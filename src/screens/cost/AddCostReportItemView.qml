@@ -9,6 +9,10 @@ AddCostReportItemPanel {
     id: dialog
     objectName: "AddCostReportItemPanel"
     visible: false
+    Keys.onEscapePressed: dialog.Close()
+    Keys.onReturnPressed: dialog.Add()
+    Keys.onEnterPressed: dialog.Add()
+    PanelFocus { target: dialog }
     typesDropdown: types
 
     Rectangle {
@@ -17,6 +21,9 @@ AddCostReportItemPanel {
         MouseArea {
             anchors.fill: parent
             onClicked: dialog.Close()
+            Accessible.name: qsTr("Cancel")
+            Accessible.role: Accessible.Button
+            Accessible.onPressAction: dialog.Close()
         }
     }
     Rectangle {
@@ -62,6 +69,7 @@ AddCostReportItemPanel {
                 Button {
                     objectName: "Close"
                     text: qsTr("Cancel")
+                    Accessible.name: text
                     flat: true
                     implicitHeight: Theme.touchTarget
                     onClicked: dialog.Close()

@@ -9,6 +9,8 @@ Item {
     id: menu
     required property CostCalculatorPanel panel
     visible: false
+    Keys.onEscapePressed: menu.panel.ShowMenu()
+    PanelFocus { target: menu }
 
     component Entry: ItemDelegate {
         id: entry
@@ -24,6 +26,9 @@ Item {
     MouseArea {
         anchors.fill: parent
         onClicked: menu.panel.ShowMenu()
+        Accessible.name: qsTr("Close the menu")
+        Accessible.role: Accessible.Button
+        Accessible.onPressAction: menu.panel.ShowMenu()
     }
     Rectangle {
         x: parent.width - width - Theme.spacingSmall

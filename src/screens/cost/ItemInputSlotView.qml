@@ -42,6 +42,7 @@ ItemInputSlot {
             Accessible.name: label.text
             font.pixelSize: Theme.fontField
             inputMethodHints: Qt.ImhDigitsOnly
+            validator: NumberValidator { fraction: false }
             selectByMouse: true
             horizontalAlignment: TextInput.AlignHCenter
             Layout.fillWidth: true

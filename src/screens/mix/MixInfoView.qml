@@ -9,6 +9,8 @@ Item {
     id: overlay
     required property MixIngredientsPanel panel
     visible: false
+    Keys.onEscapePressed: overlay.panel.ShowInfoPanel()
+    PanelFocus { target: overlay }
 
     Rectangle {
         anchors.fill: parent

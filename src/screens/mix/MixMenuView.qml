@@ -9,10 +9,15 @@ Item {
     id: menu
     required property MixIngredientsPanel panel
     visible: false
+    Keys.onEscapePressed: menu.panel.ShowMenu()
+    PanelFocus { target: menu }
 
     MouseArea {
         anchors.fill: parent
         onClicked: menu.panel.ShowMenu()
+        Accessible.name: qsTr("Close the menu")
+        Accessible.role: Accessible.Button
+        Accessible.onPressAction: menu.panel.ShowMenu()
     }
     Rectangle {
         x: parent.width - width - Theme.spacingSmall

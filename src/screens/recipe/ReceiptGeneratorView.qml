@@ -10,6 +10,8 @@ ReceiptGeneratorPage {
     id: page
     objectName: "ReceiptGeneratorPage"
     visible: false
+    Keys.onEscapePressed: page.ClosePage()
+    PanelFocus { target: page }
 
     scrollPanel: sheet
     totalCostObject: grandTotal

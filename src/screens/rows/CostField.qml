@@ -42,6 +42,7 @@ RowLayout {
         font.pixelSize: Theme.fontField
         color: readOnly ? Theme.textMuted : Theme.text
         inputMethodHints: Qt.ImhFormattedNumbersOnly
+        validator: NumberValidator {}
         selectByMouse: true
         Layout.fillWidth: true
         Layout.minimumWidth: 72

@@ -40,6 +40,7 @@ ColumnLayout {
             font.pixelSize: Theme.fontInput
             color: Theme.text
             inputMethodHints: Qt.ImhFormattedNumbersOnly
+            validator: NumberValidator {}
             selectByMouse: true
             Layout.fillWidth: true
             Layout.minimumWidth: 96

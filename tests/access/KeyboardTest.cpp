@@ -1,0 +1,184 @@
+#include "SceneFixture.h"
+
+#include "testkit/ScenePath.h"
+
+#include <QQuickWindow>
+#include <QTest>
+
+namespace {
+
+using Names = std::vector<std::string>;
+
+class KeyboardTest : public SceneFixture {
+protected:
+    QQuickWindow *window() const { return host->window(); }
+    void press(Qt::Key key)
+    {
+        QTest::keyClick(window(), key);
+        driver->settle();
+    }
+    // The focused control, named as the paths name it.
+    std::string focused() const
+    {
+        for (QQuickItem *item = window()->activeFocusItem(); item; item = item->parentItem()) {
+            if (!item->objectName().isEmpty())
+                return item->objectName().toStdString();
+        }
+        return "(none)";
+    }
+    // The focused controls after each of count Tabs; each lies after the one
+    // before in reading order: further down, or on the same line further right.
+    Names tabThrough(int count)
+    {
+        Names names;
+        QRectF before;
+        for (int i = 0; i < count; ++i) {
+            press(Qt::Key_Tab);
+            names.push_back(focused());
+            QQuickItem *item = window()->activeFocusItem();
+            const QRectF now = item ? item->mapRectToScene(item->boundingRect()) : QRectF();
+            const bool sameLine = now.top() < before.bottom() && before.top() < now.bottom();
+            if (i > 0)
+                EXPECT_TRUE(sameLine ? now.left() > before.left() : now.top() >= before.bottom() - 1)
+                    << names.back() << " after " << names[names.size() - 2];
+            before = now;
+        }
+        return names;
+    }
+    QQuickItem *item(const char *path) const { return driver->find(QString::fromLatin1(path)); }
+    int rowCount() const
+    {
+        int count = 0;
+        for (QQuickItem *row : item("CostCalculatorPanel/ScrollPanel")->childItems())
+            count += row->isVisible() ? 1 : 0;
+        return count;
+    }
+};
+
+TEST_F(KeyboardTest, TabWalksTheWeightScreenInReadingOrder)
+{
+    tap(QStringLiteral("ShowWeightCalsPanel"));
+    const Names order = {"ShowMenuPanel",           "ShowInfoPanel",          "GeneralCalcsButton", "TotalNetText",
+                         "ChangeWeightValute",      "OilPercentageText",      "TotalCandesInput",   "CloseMessage",
+                         "OnWaxResultValuteChange", "OnOilResultValuteChange"};
+    EXPECT_EQ(tabThrough(int(order.size())), order);
+    // Round again from the top.
+    press(Qt::Key_Tab);
+    EXPECT_EQ(focused(), "ShowMenuPanel");
+}
+
+TEST_F(KeyboardTest, TabWalksTheCostScreenInReadingOrder)
+{
+    tap(QStringLiteral("ShowCostCalsPanel"));
+    // The candle, then each row's header: two quantity rows, then two weight
+    // rows with their unit; then the foot of the list and the result bar.
+    const Names order = {
+        "ShowMenuPanel",          "ShowInfoPanel",      "GeneralCalcsButton",     "ShowMenu",        "WeightText",
+        "ChangeWeightEditValue",  "OilsPercentageText", "ShowInfoPanel",          "ShowConfigPanel", "ShowInfoPanel",
+        "ShowConfigPanel",        "ShowInfoPanel",      "ChangeWeightLabelValue", "ShowConfigPanel", "ShowInfoPanel",
+        "ChangeWeightLabelValue", "ShowConfigPanel",    "AddItemButton",          "ShowReceipePage"};
+    EXPECT_EQ(tabThrough(int(order.size())), order);
+}
+
+TEST_F(KeyboardTest, EnterAndSpacePressTheFocusedButton)
+{
+    item("ShowWeightCalsPanel")->forceActiveFocus(Qt::TabFocusReason);
+    press(Qt::Key_Return);
+    EXPECT_TRUE(visible(QStringLiteral("WeightCalculatorPanel")));
+    item("WeightCalculatorPanel/ShowInfoPanel")->forceActiveFocus(Qt::TabFocusReason);
+    press(Qt::Key_Space);
+    EXPECT_TRUE(visible(QStringLiteral("WeightCalculatorPanel/WeightInfoPanel")));
+}
+
+// Escape closes what is on top and hands the keyboard back to the control
+// that opened it; on a screen it goes back to the menu.
+TEST_F(KeyboardTest, EscapeClosesTheAddDialogAndEnterAddsTheItem)
+{
+    tap(QStringLiteral("ShowCostCalsPanel"));
+    const int rows = rowCount();
+    item("CostCalculatorPanel/AddItemButton")->forceActiveFocus(Qt::TabFocusReason);
+    press(Qt::Key_Enter);
+    ASSERT_TRUE(visible(QStringLiteral("CostCalculatorPanel/AddCostReportItemPanel")));
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(visible(QStringLiteral("CostCalculatorPanel/AddCostReportItemPanel")));
+    EXPECT_EQ(focused(), "AddItemButton");
+    EXPECT_EQ(rowCount(), rows);
+
+    press(Qt::Key_Return);
+    ASSERT_TRUE(visible(QStringLiteral("CostCalculatorPanel/AddCostReportItemPanel")));
+    press(Qt::Key_Return);
+    EXPECT_FALSE(visible(QStringLiteral("CostCalculatorPanel/AddCostReportItemPanel")));
+    EXPECT_EQ(rowCount(), rows + 1);
+
+    press(Qt::Key_Escape);
+    EXPECT_TRUE(visible(QStringLiteral("mainMenuPanel")));
+    EXPECT_FALSE(visible(QStringLiteral("CostCalculatorPanel")));
+}
+
+TEST_F(KeyboardTest, EscapeClosesPanelsOverTheScreens)
+{
+    struct Case {
+        const char *open, *panel;
+    };
+    const Case cases[] = {
+        {"WeightCalculatorPanel/ShowInfoPanel", "WeightCalculatorPanel/WeightInfoPanel"},
+        {"WeightCalculatorPanel/GeneralCalcsButton", "GeneralCalcsPanel"},
+    };
+    tap(QStringLiteral("ShowWeightCalsPanel"));
+    for (const Case &c : cases) {
+        tap(QString::fromLatin1(c.open));
+        ASSERT_TRUE(visible(QString::fromLatin1(c.panel))) << c.panel;
+        press(Qt::Key_Escape);
+        EXPECT_FALSE(visible(QString::fromLatin1(c.panel))) << c.panel;
+        EXPECT_TRUE(visible(QStringLiteral("WeightCalculatorPanel"))) << c.panel;
+    }
+}
+
+// A person types into a number input; code and the scenario runner still set
+// any text, which the number rules then read.
+class NumberTypingTest : public KeyboardTest {
+protected:
+    void SetUp() override {}
+    std::string typeKeys(const char *path, const char *keys)
+    {
+        QQuickItem *input = item(path);
+        input->setProperty("text", QString());
+        input->forceActiveFocus(Qt::TabFocusReason);
+        for (const char *key = keys; *key; ++key)
+            QTest::keyClick(window(), *key);
+        driver->settle();
+        return input->property("text").toString().toStdString();
+    }
+};
+
+TEST_F(NumberTypingTest, KeysOutsideTheCulturesNumberAreRefused)
+{
+    struct Case {
+        const char *locale, *path, *keys, *shown;
+    };
+    const Case cases[] = {
+        {"de_DE", "WeightCalculatorPanel/TotalNetText", "1.234,5", "1234,5"},
+        {"de_DE", "WeightCalculatorPanel/OilPercentageText", "-8,5%", "8,5"},
+        {"en_US", "WeightCalculatorPanel/TotalNetText", "1,234.5", "1234.5"},
+        {"en_US", "WeightCalculatorPanel/TotalNetText", "2.5.1e3", "2.513"},
+        {"en_US", "WeightCalculatorPanel/TotalCandesInput", "12 pcs", "12"},
+    };
+    for (const Case &c : cases) {
+        launch(QLocale(QString::fromLatin1(c.locale)));
+        tap(QStringLiteral("ShowWeightCalsPanel"));
+        EXPECT_EQ(typeKeys(c.path, c.keys), c.shown) << c.locale << " " << c.keys;
+    }
+}
+
+TEST_F(NumberTypingTest, TextSetByCodeIsKeptForTheNumberRules)
+{
+    launch();
+    tap(QStringLiteral("ShowWeightCalsPanel"));
+    type(QStringLiteral("WeightCalculatorPanel/TotalNetText"), QStringLiteral(" 2e2 "));
+    EXPECT_EQ(text(QStringLiteral("WeightCalculatorPanel/TotalNetText")), QStringLiteral(" 2e2 "));
+    type(QStringLiteral("WeightCalculatorPanel/OilPercentageText"), QStringLiteral("10"));
+    type(QStringLiteral("WeightCalculatorPanel/TotalCandesInput"), QStringLiteral("1"));
+    EXPECT_EQ(text(QStringLiteral("WeightCalculatorPanel/WaxNeedText")), QStringLiteral("181.8182"));
+}
+
+} // namespace
