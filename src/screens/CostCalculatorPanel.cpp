@@ -235,3 +235,26 @@ void CostCalculatorPanel::ShowReceipePage()
         && _factsheet->IsFullPercentage(CostEntityType::W_FragranceOils))
         receiptPage->SetPage(_factsheet);
 }
+
+void CostCalculatorPanel::ShowSaveSheet()
+{
+    hideOverlay(MenuPanel, m_menuShown);
+    if (_factsheet && SheetsPanel)
+        SheetsPanel->ShowSave(SavedSheet::Of(*_factsheet));
+}
+
+void CostCalculatorPanel::ShowSavedSheets()
+{
+    hideOverlay(MenuPanel, m_menuShown);
+    if (!SheetsPanel)
+        return;
+    connect(SheetsPanel, &SavedSheetsPanel::SheetOpened, this, &CostCalculatorPanel::openSavedSheet,
+            Qt::UniqueConnection);
+    SheetsPanel->ShowList();
+}
+
+// An opened sheet replaces the one on screen, as a new sheet does.
+void CostCalculatorPanel::openSavedSheet(const SavedSheet &sheet)
+{
+    SetPanel(sheet.ToCostSheet());
+}

@@ -11,6 +11,7 @@
 #include "screens/cost/DetailsCostReportPanel.h"
 #include "screens/recipe/ReceiptGeneratorPage.h"
 #include "screens/rows/CostRowList.h"
+#include "screens/sheets/SavedSheetsPanel.h"
 
 #include <QQmlComponent>
 #include <QString>
@@ -38,6 +39,7 @@ class CostCalculatorPanel : public platform::SceneComponent {
     Q_PROPERTY(QQuickItem *responseMessageText READ get_responseMessageText WRITE set_responseMessageText)
     Q_PROPERTY(ItemTypeSelectPanel *selectCostItemsPanel MEMBER SelectCostItemsPanel)
     Q_PROPERTY(ReceiptGeneratorPage *receiptPage MEMBER receiptPage)
+    Q_PROPERTY(SavedSheetsPanel *sheetsPanel MEMBER SheetsPanel)
     // The look: the message line shows only while it has something to say.
     Q_PROPERTY(bool messageShown READ isMessageShown NOTIFY messageShownChanged)
     CANDLE_WIDGET(ScreenObject, ScrollPanel, scrollPanel)
@@ -61,6 +63,8 @@ public:
     // The scene's one kind chooser, shared with the settings screen.
     ItemTypeSelectPanel *SelectCostItemsPanel = nullptr;
     ReceiptGeneratorPage *receiptPage = nullptr;
+    // Saves the sheet on screen and opens saved ones in its place.
+    SavedSheetsPanel *SheetsPanel = nullptr;
 
     CostRowList PairsPanels{PoolSize};
 
@@ -83,6 +87,8 @@ public:
     Q_INVOKABLE void NewFactsheet();
     Q_INVOKABLE void ShowAddItemPanel();
     Q_INVOKABLE void ShowReceipePage();
+    Q_INVOKABLE void ShowSaveSheet();
+    Q_INVOKABLE void ShowSavedSheets();
 
     const std::shared_ptr<CostFactsheet> &factsheet() const { return _factsheet; }
     double lastPrice() const { return tempPrice; }
@@ -101,6 +107,7 @@ private:
     void setCandle(const std::shared_ptr<CandleEntity> &candle);
     void refreshAddButton();
     void checkPercentage(CostEntityType wType);
+    void openSavedSheet(const SavedSheet &sheet);
     void setResponseMessage(const QString &message);
 
     std::shared_ptr<CostFactsheet> _factsheet;

@@ -27,6 +27,7 @@ CostCalculatorPanel {
     menuPanel: costMenu
     infoPanel: info
     receiptPage: recipe
+    sheetsPanel: sheets
 
     Rectangle {
         anchors.fill: parent
@@ -141,6 +142,11 @@ CostCalculatorPanel {
     }
     ReceiptGeneratorView {
         id: recipe
+        anchors.fill: parent
+    }
+    SavedSheetsView {
+        id: sheets
+        screen: SavedSheetsPanel.Cost
         anchors.fill: parent
     }
 }

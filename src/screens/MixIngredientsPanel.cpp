@@ -284,3 +284,26 @@ void MixIngredientsPanel::ShowInfoPanel()
 {
     toggleOverlay(InfoPanel, m_infoShown);
 }
+
+void MixIngredientsPanel::ShowSaveSheet()
+{
+    hideOverlay(MenuPanel, m_menuShown);
+    if (_factsheet && SheetsPanel)
+        SheetsPanel->ShowSave(SavedSheet::Of(*_factsheet));
+}
+
+void MixIngredientsPanel::ShowSavedSheets()
+{
+    hideOverlay(MenuPanel, m_menuShown);
+    if (!SheetsPanel)
+        return;
+    connect(SheetsPanel, &SavedSheetsPanel::SheetOpened, this, &MixIngredientsPanel::openSavedSheet,
+            Qt::UniqueConnection);
+    SheetsPanel->ShowList();
+}
+
+// An opened blend replaces the one on screen, as a new one does.
+void MixIngredientsPanel::openSavedSheet(const SavedSheet &sheet)
+{
+    SetPanel(sheet.ToBlendSheet());
+}

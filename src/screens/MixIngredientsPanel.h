@@ -6,6 +6,7 @@
 #include "platform/SceneComponent.h"
 #include "platform/Widgets.h"
 #include "screens/rows/CostRowList.h"
+#include "screens/sheets/SavedSheetsPanel.h"
 
 #include <QQmlComponent>
 #include <QString>
@@ -34,6 +35,7 @@ class MixIngredientsPanel : public platform::SceneComponent {
     Q_PROPERTY(QQuickItem *menuPanel READ get_menuPanel WRITE set_menuPanel)
     Q_PROPERTY(QQuickItem *addItemButton READ get_addItemButton WRITE set_addItemButton)
     Q_PROPERTY(QQuickItem *infoPanel READ get_infoPanel WRITE set_infoPanel)
+    Q_PROPERTY(SavedSheetsPanel *sheetsPanel MEMBER SheetsPanel)
     // The look: the message line shows only while it has something to say;
     // the batch card shows the icon of the blend's kind.
     Q_PROPERTY(bool messageShown READ isMessageShown NOTIFY messageShownChanged)
@@ -58,6 +60,8 @@ public:
     explicit MixIngredientsPanel(QQuickItem *parent = nullptr);
 
     QQmlComponent *MixOilTemplate = nullptr;
+    // Saves the blend on screen and opens saved ones in its place.
+    SavedSheetsPanel *SheetsPanel = nullptr;
 
     CostRowList PairsPanels{PoolSize};
 
@@ -80,6 +84,8 @@ public:
     Q_INVOKABLE void OnTotalWeightValuteChange();
     Q_INVOKABLE void NewFactsheet();
     Q_INVOKABLE void OnMixWeightTypeChange();
+    Q_INVOKABLE void ShowSaveSheet();
+    Q_INVOKABLE void ShowSavedSheets();
 
     const std::shared_ptr<MixFactsheet> &factsheet() const { return _factsheet; }
     int limit() const { return _limit; }
@@ -103,6 +109,7 @@ private:
     void refreshAddButton();
     bool havePerc() const;
     void changeItemsType();
+    void openSavedSheet(const SavedSheet &sheet);
 
     void showBatchWeight();
     void showKind();

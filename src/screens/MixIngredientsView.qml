@@ -28,6 +28,7 @@ MixIngredientsPanel {
     menuPanel: mixMenu
     addItemButton: addButton
     infoPanel: info
+    sheetsPanel: sheets
 
     Rectangle {
         anchors.fill: parent
@@ -139,5 +140,10 @@ MixIngredientsPanel {
         objectName: "InfoPanel"
         anchors.fill: parent
         panel: panel
+    }
+    SavedSheetsView {
+        id: sheets
+        screen: SavedSheetsPanel.Blend
+        anchors.fill: parent
     }
 }

@@ -62,6 +62,18 @@ Item {
                 iconName: "add"
                 onClicked: { menu.panel.ShowMenu(); menu.panel.ShowAddItemPanel() }
             }
+            Entry {
+                objectName: "ShowSaveSheet"
+                text: qsTr("Save sheet")
+                iconName: "check"
+                onClicked: menu.panel.ShowSaveSheet()
+            }
+            Entry {
+                objectName: "ShowSavedSheets"
+                text: qsTr("Open saved sheet")
+                iconName: "recipe"
+                onClicked: menu.panel.ShowSavedSheets()
+            }
         }
     }
 }

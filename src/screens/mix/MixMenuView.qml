@@ -44,6 +44,28 @@ Item {
                 Layout.fillWidth: true
                 onClicked: menu.panel.NewFactsheet()
             }
+            ItemDelegate {
+                objectName: "ShowSaveSheet"
+                text: qsTr("Save sheet")
+                Accessible.name: text
+                icon.source: "qrc:/UiIcons/check.svg"
+                icon.color: Theme.primary
+                font.pixelSize: Theme.fontBody
+                implicitHeight: 52
+                Layout.fillWidth: true
+                onClicked: menu.panel.ShowSaveSheet()
+            }
+            ItemDelegate {
+                objectName: "ShowSavedSheets"
+                text: qsTr("Open saved sheet")
+                Accessible.name: text
+                icon.source: "qrc:/UiIcons/recipe.svg"
+                icon.color: Theme.primary
+                font.pixelSize: Theme.fontBody
+                implicitHeight: 52
+                Layout.fillWidth: true
+                onClicked: menu.panel.ShowSavedSheets()
+            }
         }
     }
 }

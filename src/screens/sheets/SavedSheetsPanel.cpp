@@ -1,0 +1,194 @@
+#include "screens/sheets/SavedSheetsPanel.h"
+
+#include "core/NumberText.h"
+#include "core/StringConvert.h"
+#include "data/SavedSheetStore.h"
+#include "platform/Clock.h"
+#include "platform/Log.h"
+#include "platform/Platform.h"
+
+#include <utility>
+
+SavedSheetsPanel::SavedSheetsPanel(QQuickItem *parent)
+    : platform::SceneComponent(parent)
+{}
+
+void SavedSheetsPanel::setScreen(Screen screen)
+{
+    if (m_screen == screen)
+        return;
+    m_screen = screen;
+    emit screenChanged();
+}
+
+QString SavedSheetsPanel::defaultName(const SavedSheet &snapshot, const QDate &date) const
+{
+    const QString day = platform().locale().toString(date, QStringLiteral("d MMM yyyy"));
+    const QString amount = QString::fromStdString(NumberText::Format(snapshot.Weight, "0.##"));
+    const QString unit = QString::fromStdString(StringConvert::ToString(snapshot.WeightUnit));
+    if (snapshot.Kind == SheetKind::Cost) {
+        return snapshot.Weight > 0 ? tr("%1 %2 candle, %3").arg(amount, unit, day) : tr("Cost sheet, %1").arg(day);
+    }
+    return snapshot.Weight > 0 ? tr("%1 %2 blend, %3").arg(amount, unit, day) : tr("Blend, %1").arg(day);
+}
+
+void SavedSheetsPanel::ShowSave(SavedSheet snapshot)
+{
+    snapshot.Kind = kind();
+    SheetNameText.setText(defaultName(snapshot, platform().clock().localNow().date()));
+    m_snapshot = std::move(snapshot);
+    setMessage(QString());
+    setMode(Mode::Save);
+    setActive(true);
+}
+
+void SavedSheetsPanel::ShowList()
+{
+    setMessage(QString());
+    refreshList();
+    setMode(Mode::List);
+    setActive(true);
+}
+
+// A failed save keeps the dialog open with the name typed, so nothing is lost
+// and the person can try again.
+void SavedSheetsPanel::Save()
+{
+    if (m_mode != Mode::Save || !m_snapshot)
+        return;
+    const QString name = typedName();
+    if (name.isEmpty())
+        return;
+    SavedSheet sheet = *m_snapshot;
+    sheet.Name = name.toStdString();
+    sheet.SavedAt = platform().clock().utcNow().toSecsSinceEpoch();
+    SavedSheetStore store;
+    if (store.Save(sheet) == 0) {
+        platform::devLog(QStringLiteral("Sheet not saved (%1)").arg(store.Problem()));
+        setMessage(tr("Sheet not saved (%1). Nothing on screen is lost.").arg(store.Problem()));
+        return;
+    }
+    m_snapshot.reset();
+    Close();
+}
+
+void SavedSheetsPanel::Open(int index)
+{
+    if (m_mode != Mode::List || !choose(index))
+        return;
+    SavedSheetStore store;
+    const std::optional<SavedSheet> sheet = store.Load(m_chosenId);
+    if (!sheet) {
+        platform::devLog(QStringLiteral("Sheet not opened (%1)").arg(store.Problem()));
+        setMessage(tr("Sheet not opened (%1)").arg(store.Problem()));
+        return;
+    }
+    Close();
+    emit SheetOpened(*sheet);
+}
+
+void SavedSheetsPanel::StartRename(int index)
+{
+    if (m_mode != Mode::List || !choose(index))
+        return;
+    SheetNameText.setText(m_chosenName);
+    setMessage(QString());
+    setMode(Mode::Rename);
+}
+
+void SavedSheetsPanel::Rename()
+{
+    if (m_mode != Mode::Rename)
+        return;
+    const QString name = typedName();
+    if (name.isEmpty())
+        return;
+    SavedSheetStore store;
+    if (!store.Rename(m_chosenId, name.toStdString())) {
+        platform::devLog(QStringLiteral("Sheet not renamed (%1)").arg(store.Problem()));
+        setMessage(tr("Sheet not renamed (%1)").arg(store.Problem()));
+        return;
+    }
+    Back();
+}
+
+void SavedSheetsPanel::AskDelete(int index)
+{
+    if (m_mode != Mode::List || !choose(index))
+        return;
+    setMessage(QString());
+    setMode(Mode::ConfirmDelete);
+}
+
+void SavedSheetsPanel::Delete()
+{
+    if (m_mode != Mode::ConfirmDelete)
+        return;
+    SavedSheetStore store;
+    if (!store.Delete(m_chosenId)) {
+        platform::devLog(QStringLiteral("Sheet not deleted (%1)").arg(store.Problem()));
+        setMessage(tr("Sheet not deleted (%1)").arg(store.Problem()));
+        return;
+    }
+    Back();
+}
+
+void SavedSheetsPanel::Back()
+{
+    setMessage(QString());
+    refreshList();
+    setMode(Mode::List);
+}
+
+void SavedSheetsPanel::Close()
+{
+    setMessage(QString());
+    setActive(false);
+}
+
+bool SavedSheetsPanel::choose(int index)
+{
+    const SavedSheetSummary *sheet = m_sheets.at(index);
+    if (!sheet)
+        return false;
+    m_chosenId = sheet->Id;
+    m_chosenName = QString::fromStdString(sheet->Name);
+    emit chosenNameChanged();
+    return true;
+}
+
+QString SavedSheetsPanel::typedName()
+{
+    QString name = SheetNameText.text().simplified().left(NameLimit).trimmed();
+    if (name.isEmpty())
+        setMessage(tr("Please enter a name"));
+    return name;
+}
+
+void SavedSheetsPanel::refreshList()
+{
+    SavedSheetStore store;
+    std::vector<SavedSheetSummary> list = store.List(kind());
+    if (!store.Problem().isEmpty()) {
+        platform::devLog(QStringLiteral("Saved sheets not read (%1)").arg(store.Problem()));
+        setMessage(tr("Saved sheets cannot be read (%1)").arg(store.Problem()));
+    }
+    m_sheets.setSheets(std::move(list), platform().locale());
+}
+
+void SavedSheetsPanel::setMode(Mode mode)
+{
+    if (m_mode == mode)
+        return;
+    m_mode = mode;
+    emit modeChanged();
+}
+
+void SavedSheetsPanel::setMessage(const QString &message)
+{
+    SheetMessageText.setText(message);
+    if (m_messageShown != !message.isEmpty()) {
+        m_messageShown = !message.isEmpty();
+        emit messageShownChanged();
+    }
+}
