@@ -10,3 +10,11 @@ QString CostItemSlot::kindName() const
 {
     return item() ? QString::fromStdString(StringConvert::TypeToString(item()->QType)) : QString();
 }
+
+void CostItemSlot::setAmountMissing(bool missing)
+{
+    if (m_amountMissing == missing)
+        return;
+    m_amountMissing = missing;
+    emit amountMissingChanged();
+}

@@ -17,13 +17,25 @@ class CostItemSlot : public FoldingItemRow, public ICostSlot {
     Q_PROPERTY(QQuickItem *labelImage READ get_labelImage WRITE set_labelImage)
     // The look: the kind's name under the item's name.
     Q_PROPERTY(QString kindName READ kindName NOTIFY itemBound)
+    // The look: a price is typed but the amount it divides by is 0, so the
+    // field of that amount is marked until it is filled in.
+    Q_PROPERTY(bool amountMissing READ isAmountMissing NOTIFY amountMissingChanged)
     CANDLE_WIDGET(Label, LabelValueText, labelValueText)
     CANDLE_WIDGET(Label, LabelCostValuteText, labelCostValuteText)
     CANDLE_WIDGET(Image, LabelImage, labelImage)
 
 public:
     QString kindName() const;
+    bool isAmountMissing() const { return m_amountMissing; }
+
+signals:
+    void amountMissingChanged();
 
 protected:
     explicit CostItemSlot(QQuickItem *parent = nullptr);
+
+    void setAmountMissing(bool missing);
+
+private:
+    bool m_amountMissing = false;
 };

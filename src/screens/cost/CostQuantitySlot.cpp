@@ -90,6 +90,7 @@ void CostQuantitySlot::setCostValutes()
 void CostQuantitySlot::setLabelUI(const CostItem &item)
 {
     double value = 0;
+    bool amountMissing = false;
     switch (_uiType) {
     case CostQuanitytUIType::AdditionalCost:
         LabelValuteText.setText(QString());
@@ -98,14 +99,17 @@ void CostQuantitySlot::setLabelUI(const CostItem &item)
     case CostQuanitytUIType::Labor:
         LabelValuteText.setText(StringConvert::ToValuteString(item.QType));
         value = item.LaborValue();
+        amountMissing = item.Price != 0 && item.Count != 0 && item.Weight == 0;
         break;
     case CostQuanitytUIType::Normal:
         LabelValuteText.setText(StringConvert::ToValuteString(item.QType));
         value = item.PerItem();
+        amountMissing = item.Price != 0 && item.Count == 0;
         break;
     }
     LabelNameText.setText(item.Name);
     LabelValueText.setText(StringConvert::DoubleToString(value, 3));
+    setAmountMissing(amountMissing);
 }
 
 void CostQuantitySlot::OnInputValueChanged()

@@ -98,6 +98,8 @@ CostQuantitySlot {
                     id: second
                     objectName: "SecondInfoInput"
                     width: parent.width
+                    hint: !row.amountMissing ? ""
+                        : row.uiType === CostQuantitySlot.Labor ? qsTr("Enter the candles made") : qsTr("Enter the count")
                     onEdited: row.OnInputValueChanged()
                 }
                 CostRowActions {

@@ -37,6 +37,7 @@ void CostWeightSlot::setLabelUI(const CostItem &item)
     LabelNameText.setText(item.Name);
     const double perLabelUnit = Calcs::ConvertCost(item.WeightValute, item.LabelWeightValute, item.PerUnit());
     LabelValueText.setText(StringConvert::DoubleToString(perLabelUnit, 3));
+    setAmountMissing(item.Price != 0 && item.Weight == 0);
 }
 
 void CostWeightSlot::setInfoUI(const CostItem &item, bool withPercentage)

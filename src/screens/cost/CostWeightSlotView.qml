@@ -75,6 +75,7 @@ CostWeightSlot {
                 id: fields
                 width: parent.width
                 height: priceField.height + weightField.height + shareField.height + actions.height + 3 * spacing
+                        + (amountHint.visible ? amountHint.height + spacing : 0)
                 spacing: Theme.spacingXSmall
                 CostField {
                     id: priceField
@@ -94,6 +95,7 @@ CostWeightSlot {
                     width: parent.width
                     caption: qsTr("Amount bought")
                     inputName: "InfoWeightText"
+                    marked: row.amountMissing
                     onEdited: row.OnInputValueChanged()
                     UnitButton {
                         id: weightUnit
@@ -102,6 +104,18 @@ CostWeightSlot {
                         implicitWidth: 76
                         onClicked: row.ChangeWeightEditValue()
                     }
+                }
+                // A price with no amount to divide it by has no price per unit yet.
+                Label {
+                    id: amountHint
+                    objectName: "AmountMissingHint"
+                    visible: row.amountMissing
+                    text: qsTr("Enter the amount bought")
+                    width: parent.width
+                    leftPadding: weightField.captionLabel.width + weightField.spacing
+                    font.pixelSize: Theme.fontSmall
+                    color: Theme.error
+                    wrapMode: Text.WordWrap
                 }
                 CostField {
                     id: shareField

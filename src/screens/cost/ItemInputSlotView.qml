@@ -10,11 +10,15 @@ import Candle.Screens
 ItemInputSlot {
     id: group
     signal edited(string text)
+    // What the person has to fill in: shown under the group, and the input it
+    // asks for (the value, or the candles of a labour entry) is outlined.
+    property string hint
 
     readonly property bool hidden: group.layoutType === ItemInputSlot.Hidden
     readonly property bool timeShown: group.layoutType === ItemInputSlot.Time
+    readonly property int inputsHeight: group.timeShown ? 82 : 56
     visible: !group.hidden
-    height: group.hidden ? 0 : (group.timeShown ? 82 : 56)
+    height: group.hidden ? 0 : group.inputsHeight + (hintText.visible ? hintText.height : 0)
 
     labelText: valueField.captionLabel
     valueInput: valueField.input
@@ -29,6 +33,7 @@ ItemInputSlot {
         property alias input: field
         property alias inputName: field.objectName
         property alias inputMethodHints: field.inputMethodHints
+        property bool marked: false
         signal edited(string text)
         spacing: 0
         Layout.fillWidth: true
@@ -48,18 +53,28 @@ ItemInputSlot {
             Layout.fillWidth: true
             Layout.preferredHeight: 50
             onTextChanged: timeField.edited(text)
+            Rectangle {
+                anchors.fill: parent
+                visible: timeField.marked
+                color: "transparent"
+                border.color: Theme.error
+                border.width: 2
+                radius: Theme.radiusSmall
+            }
         }
     }
 
     Item {
         objectName: "SimpleLayout"
-        anchors.fill: parent
+        width: parent.width
+        height: group.inputsHeight
         visible: !group.timeShown
         CostField {
             id: valueField
             anchors.fill: parent
             inputName: "ValueInput"
             captionName: "LabelText"
+            marked: group.hint !== ""
             onEdited: (text) => group.edited(text)
             Label {
                 id: symbol
@@ -71,7 +86,8 @@ ItemInputSlot {
     }
     RowLayout {
         objectName: "TimeLayout"
-        anchors.fill: parent
+        width: parent.width
+        height: group.inputsHeight
         visible: group.timeShown
         spacing: Theme.spacingRow
         TimeField {
@@ -91,7 +107,21 @@ ItemInputSlot {
             caption: qsTr("Candles made")
             inputName: "CandleCountInput"
             inputMethodHints: Qt.ImhFormattedNumbersOnly
+            marked: group.hint !== ""
             onEdited: (text) => group.edited(text)
         }
+    }
+    Label {
+        id: hintText
+        objectName: "AmountMissingHint"
+        visible: group.hint !== ""
+        text: group.hint
+        y: group.inputsHeight
+        width: parent.width
+        leftPadding: group.timeShown ? 0 : valueField.captionLabel.width + valueField.spacing
+        horizontalAlignment: group.timeShown ? Text.AlignRight : Text.AlignLeft
+        font.pixelSize: Theme.fontSmall
+        color: Theme.error
+        wrapMode: Text.WordWrap
     }
 }

@@ -17,6 +17,8 @@ RowLayout {
     property alias captionLabel: captionText
     property alias captionName: captionText.objectName
     property alias readOnly: field.readOnly
+    // The input the person has to fill in next: outlined in the error colour.
+    property bool marked: false
     default property alias trailing: trailingRow.data
     signal edited(string text)
 
@@ -49,6 +51,17 @@ RowLayout {
         Layout.preferredHeight: 50
         Layout.alignment: Qt.AlignVCenter
         onTextChanged: root.edited(text)
+        Rectangle {
+            // A little wider than the input, so the outline clears its text.
+            anchors.fill: parent
+            anchors.leftMargin: -Theme.spacingIcon
+            anchors.rightMargin: -Theme.spacingIcon
+            visible: root.marked
+            color: "transparent"
+            border.color: Theme.error
+            border.width: 2
+            radius: Theme.radiusSmall
+        }
     }
     Row {
         id: trailingRow

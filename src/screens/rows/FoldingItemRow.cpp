@@ -6,8 +6,18 @@ FoldingItemRow::FoldingItemRow(QQuickItem *parent)
 
 void FoldingItemRow::lookUpBoxes()
 {
-    if (!_infoRecTransform)
-        _infoRecTransform.bind(InfoPanel_O.item());
+    if (_infoRecTransform || !InfoPanel_O.item())
+        return;
+    _infoRecTransform.bind(InfoPanel_O.item());
+    connect(InfoPanel_O.item(), &QQuickItem::heightChanged, this, &FoldingItemRow::followInfoPanelHeight);
+}
+
+// A folded-out panel that grows (a hint appears under an input) or shrinks
+// takes the row with it, so it never runs into the next row.
+void FoldingItemRow::followInfoPanelHeight()
+{
+    if (m_infoShown)
+        setRowHeight(_objectSize + _infoRecTransform.height());
 }
 
 void FoldingItemRow::SetSlot(std::shared_ptr<CostItem> item, CostValuteEnum valute, int index)

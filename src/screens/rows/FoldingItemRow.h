@@ -69,6 +69,7 @@ protected:
 
 private:
     void lookUpBoxes();
+    void followInfoPanelHeight();
     void setConfigShown(bool shown);
 
     platform::LayoutBox _infoRecTransform;
