@@ -88,4 +88,6 @@ QtObject {
     readonly property int fontDisplay: 28
     readonly property int fontResult: 40
     readonly property int fontResultMinimum: 20
+    // The smallest a long number in a display-sized label shrinks to before it is elided.
+    readonly property int fontFitMinimum: 14
 }

@@ -24,11 +24,14 @@ Rectangle {
         width: parent.width - 2 * Theme.margin
         spacing: Theme.spacingTiny
         RowLayout {
+            id: costRow
             spacing: Theme.spacingMedium
             Layout.fillWidth: true
             ColumnLayout {
                 spacing: 0
                 Layout.fillWidth: true
+                // The recipe button keeps its room; the cost shrinks instead.
+                Layout.maximumWidth: column.width - recipeButton.implicitWidth - costRow.spacing
                 Label {
                     text: qsTr("Cost per candle")
                     font.pixelSize: Theme.fontCaption
@@ -39,6 +42,7 @@ Rectangle {
                 }
                 RowLayout {
                     spacing: Theme.spacingSymbol
+                    Layout.fillWidth: true
                     Label {
                         id: cost
                         objectName: "CostPerCandle"
@@ -47,9 +51,12 @@ Rectangle {
                         font.weight: Font.Bold
                         fontSizeMode: Text.HorizontalFit
                         minimumPixelSize: Theme.fontResultMinimum
+                        elide: Text.ElideRight
                         color: Theme.textOnPrimary
-                        Layout.maximumWidth: bar.width - recipeButton.width - 4 * Theme.margin
-                        Layout.alignment: Qt.AlignBottom
+                        // As wide as its text, narrower (and smaller) when the row is short of room.
+                        Layout.fillWidth: true
+                        Layout.maximumWidth: implicitWidth
+                        Layout.alignment: Qt.AlignBaseline
                     }
                     Label {
                         id: currency
@@ -57,8 +64,7 @@ Rectangle {
                         font.pixelSize: Theme.fontDisplay
                         font.weight: Font.DemiBold
                         color: Theme.accent
-                        Layout.alignment: Qt.AlignBottom
-                        Layout.bottomMargin: Theme.spacingXSmall
+                        Layout.alignment: Qt.AlignBaseline
                     }
                 }
             }

@@ -47,34 +47,35 @@ Rectangle {
         RowLayout {
             spacing: Theme.spacingSmall
             Layout.fillWidth: true
+            // The captions keep their words; a long number shrinks to fit.
             Label {
                 text: qsTr("Blend price")
                 font.pixelSize: Theme.fontBody
                 font.weight: Font.Medium
                 color: Theme.textOnPrimaryMuted
-                elide: Text.ElideRight
-                Layout.fillWidth: true
+                Layout.alignment: Qt.AlignBaseline
             }
-            Row {
-                spacing: Theme.spacingSymbol
-                Layout.alignment: Qt.AlignVCenter
-                Label {
-                    id: perUnit
-                    objectName: "MixTotalValueText"
-                    text: "0.00"
-                    font.pixelSize: Theme.fontDisplay
-                    font.weight: Font.Bold
-                    color: Theme.textOnPrimary
-                    anchors.verticalCenter: parent.verticalCenter
-                }
-                Label {
-                    id: perUnitCurrency
-                    objectName: "MixTotalCostValute"
-                    font.pixelSize: Theme.fontTitle
-                    font.weight: Font.DemiBold
-                    color: Theme.accent
-                    anchors.verticalCenter: parent.verticalCenter
-                }
+            Label {
+                id: perUnit
+                objectName: "MixTotalValueText"
+                text: "0.00"
+                font.pixelSize: Theme.fontDisplay
+                font.weight: Font.Bold
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: Theme.fontFitMinimum
+                elide: Text.ElideRight
+                horizontalAlignment: Text.AlignRight
+                color: Theme.textOnPrimary
+                Layout.fillWidth: true
+                Layout.alignment: Qt.AlignBaseline
+            }
+            Label {
+                id: perUnitCurrency
+                objectName: "MixTotalCostValute"
+                font.pixelSize: Theme.fontTitle
+                font.weight: Font.DemiBold
+                color: Theme.accent
+                Layout.alignment: Qt.AlignBaseline
             }
             CostLabelUnitButton {
                 id: perUnitButton
@@ -93,10 +94,7 @@ Rectangle {
                 font.pixelSize: Theme.fontBody
                 font.weight: Font.Medium
                 color: Theme.textOnPrimaryMuted
-                elide: Text.ElideRight
-                Layout.fillWidth: true
-                Layout.alignment: Qt.AlignBottom
-                Layout.bottomMargin: Theme.spacingSmall
+                Layout.alignment: Qt.AlignBaseline
             }
             Label {
                 id: batchCost
@@ -107,8 +105,10 @@ Rectangle {
                 color: Theme.textOnPrimary
                 fontSizeMode: Text.HorizontalFit
                 minimumPixelSize: Theme.fontResultMinimum
-                Layout.maximumWidth: bar.width * 0.6
-                Layout.alignment: Qt.AlignBottom
+                elide: Text.ElideRight
+                horizontalAlignment: Text.AlignRight
+                Layout.fillWidth: true
+                Layout.alignment: Qt.AlignBaseline
             }
             Label {
                 id: batchCurrency
@@ -116,8 +116,7 @@ Rectangle {
                 font.pixelSize: Theme.fontDisplay
                 font.weight: Font.DemiBold
                 color: Theme.accent
-                Layout.alignment: Qt.AlignBottom
-                Layout.bottomMargin: Theme.spacingXSmall
+                Layout.alignment: Qt.AlignBaseline
             }
         }
     }

@@ -140,14 +140,21 @@ ReceiptGeneratorPage {
                                     font.pixelSize: Theme.fontBody
                                     font.weight: Font.Medium
                                     color: Theme.textOnPrimaryMuted
-                                    Layout.fillWidth: true
+                                    Layout.alignment: Qt.AlignBaseline
                                 }
+                                // A long total shrinks to fit beside its caption.
                                 Label {
                                     id: grandTotalValue
                                     objectName: "totalCostValueText"
                                     font.pixelSize: Theme.fontDisplay
                                     font.weight: Font.Bold
+                                    fontSizeMode: Text.HorizontalFit
+                                    minimumPixelSize: Theme.fontFitMinimum
+                                    elide: Text.ElideRight
+                                    horizontalAlignment: Text.AlignRight
                                     color: Theme.textOnPrimary
+                                    Layout.fillWidth: true
+                                    Layout.alignment: Qt.AlignBaseline
                                 }
                             }
                         }
