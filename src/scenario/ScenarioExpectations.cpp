@@ -137,7 +137,7 @@ void Session::doExpectUrl(const Command &c)
 // A relative path is in the documents folder the app exports to.
 void Session::doExpectFile(const Command &c)
 {
-    const QDir documents(documentsFolder());
+    const QDir documents(m_documentsDir);
     const QString path = documents.absoluteFilePath(c.args[0]);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {

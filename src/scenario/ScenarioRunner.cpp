@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -30,8 +31,21 @@ Outcome ScenarioRunner::runScript(const Script &script, const QString &dataDir)
     } else {
         QDir().mkpath(folder);
     }
-    Session session(m_out, script, folder);
+    Session session(m_out, script, folder, documentsFolder(script, dataDir));
     return session.run();
+}
+
+// In the given data folder, or else in a folder named after the scenario
+// file and emptied before it runs, so that what the app shows of the path
+// (and so each screenshot) is the same in every run.
+QString ScenarioRunner::documentsFolder(const Script &script, const QString &dataDir)
+{
+    if (!dataDir.isEmpty())
+        return QDir(dataDir).filePath(QStringLiteral("Documents"));
+    const QString name = QFileInfo(script.file).completeBaseName();
+    QDir folder(QDir::temp().filePath(QStringLiteral("candlecalc-scenario/%1/Documents").arg(name)));
+    folder.removeRecursively();
+    return folder.path();
 }
 
 } // namespace scenario

@@ -25,6 +25,8 @@ public:
     Outcome runScript(const Script &script, const QString &dataDir);
 
 private:
+    static QString documentsFolder(const Script &script, const QString &dataDir);
+
     QTextStream &m_out;
 };
 

@@ -14,10 +14,11 @@ namespace scenario {
 
 using namespace platform;
 
-Session::Session(QTextStream &out, const Script &script, QString dataDir)
+Session::Session(QTextStream &out, const Script &script, QString dataDir, QString documentsDir)
     : m_out(out)
     , m_script(script)
     , m_dataDir(std::move(dataDir))
+    , m_documentsDir(std::move(documentsDir))
     , m_clock(std::make_shared<ManualClock>())
     , m_urls(std::make_shared<RecordingUrlOpener>())
     , m_reachability(std::make_shared<SwitchReachability>())
@@ -62,7 +63,7 @@ bool Session::launch()
 {
     AppHost::Options options = scene::hostOptions();
     options.dataFolder = m_dataDir;
-    options.documentsFolder = documentsFolder();
+    options.documentsFolder = m_documentsDir;
     options.locale = m_locale;
     options.clockMode = Runtime::Mode::Manual;
     options.clock = m_clock;
@@ -84,12 +85,6 @@ bool Session::launch()
     }
     m_driver->settle();
     return true;
-}
-
-// Exports go to a folder of the scenario's own, never to the user's documents.
-QString Session::documentsFolder() const
-{
-    return m_dataDir + QStringLiteral("/Documents");
 }
 
 QString Session::preferencesPath() const

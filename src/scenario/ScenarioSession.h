@@ -37,7 +37,8 @@ namespace scenario {
 // the command table (ScenarioCommands.cpp).
 class Session {
 public:
-    Session(QTextStream &out, const Script &script, QString dataDir);
+    // Exports go to documentsDir, never to the user's documents folder.
+    Session(QTextStream &out, const Script &script, QString dataDir, QString documentsDir);
     ~Session();
     Session(const Session &) = delete;
     Session &operator=(const Session &) = delete;
@@ -78,7 +79,6 @@ private:
     bool ensureLaunched();
     bool launch();
     QString preferencesPath() const;
-    QString documentsFolder() const;
     platform::PreferenceStore &preferences();
 
     void fail(int line, const QString &source, const QString &message);
@@ -95,6 +95,7 @@ private:
     QTextStream &m_out;
     const Script &m_script;
     QString m_dataDir;
+    QString m_documentsDir;
     std::shared_ptr<platform::ManualClock> m_clock;
     std::shared_ptr<platform::RecordingUrlOpener> m_urls;
     std::shared_ptr<platform::SwitchReachability> m_reachability;

@@ -1,29 +1,18 @@
 #include "screens/recipe/ReceiptGeneratorPage.h"
 
-#include "core/Calcs.h"
-#include "core/NumberText.h"
-#include "core/StringConvert.h"
+#include "platform/Clock.h"
+#include "platform/Platform.h"
 #include "platform/Scene.h"
+#include "screens/recipe/RecipeCsv.h"
+#include "screens/recipe/RecipeExportFolder.h"
+#include "screens/recipe/RecipePdf.h"
+#include "screens/recipe/RecipeText.h"
 
-#include <cmath>
+#include <QBuffer>
+#include <QClipboard>
+#include <QGuiApplication>
 
 namespace {
-
-QString text(const std::string &s)
-{
-    return QString::fromStdString(s);
-}
-
-// "{0}{1}": the number, then its unit or currency, with no space between.
-QString withSymbol(const std::string &number, const QString &symbol)
-{
-    return text(number) + symbol;
-}
-
-QString money(double value, const QString &costValute)
-{
-    return withSymbol(NumberText::Format(value, "0.##"), costValute);
-}
 
 template <class Slot>
 Slot *firstFree(const QList<Slot *> &rows)
@@ -83,28 +72,12 @@ void ReceiptGeneratorPage::SetPage(std::shared_ptr<CostFactsheet> factsheet)
     if (anyRowActive())
         cleanSlots();
     _factsheet = std::move(factsheet);
-    const CandleEntity candle = _factsheet->Candle ? *_factsheet->Candle : CandleEntity();
-    const NetCalcResult net = Calcs::GetNetCalcs(candle.Weight, candle.OilPercentage);
-    const QString costValute = text(StringConvert::ToString(_factsheet->CostValute));
-
-    const CostItemList wax = _factsheet->GetEntities(CostEntityType::W_Wax);
-    if (!wax.empty()) {
-        setWeightSection(wax, net.Wax, costValute,
-                         {tr("Wax"), tr("Percentage"), tr("Contain"), tr("Cost per unit"), tr("Total cost")});
-    }
-    const CostItemList oils = _factsheet->GetEntities(CostEntityType::W_FragranceOils);
-    if (!oils.empty()) {
-        setWeightSection(
-            oils, net.Oil, costValute,
-            {tr("Fragrance Oils"), tr("Percentage"), tr("Contain"), tr("Cost per unit"), tr("Total cost")});
-    }
-    const CostItemList others =
-        _factsheet->GetEntitiesExcluding({CostEntityType::W_Wax, CostEntityType::W_FragranceOils});
-    if (!others.empty())
-        setOtherItems(others, costValute, {tr("Other"), QString(), QString(), QString(), tr("Total cost")});
+    m_document = RecipeDocument::fromFactsheet(*_factsheet);
+    for (const RecipeSection &section : m_document.sections)
+        setSection(section);
 
     setActive(true);
-    totalCostValueText.setText(money(Calcs::CalculateCandleCost(*_factsheet), costValute));
+    totalCostValueText.setText(m_document.totalCostText());
     totalCostObject.setAsLastSibling();
 }
 
@@ -114,55 +87,24 @@ void ReceiptGeneratorPage::setHeader(const QStringList &colums)
         row->SetSlot(colums.value(0), colums.value(1), colums.value(2), colums.value(3), colums.value(4));
 }
 
-void ReceiptGeneratorPage::setWeightSection(const CostItemList &tempList, double total, const QString &costValute,
-                                            const QStringList &colums)
+void ReceiptGeneratorPage::setSection(const RecipeSection &section)
 {
-    setHeader(colums);
-    const WeightValute candleUnit = _factsheet->Candle ? _factsheet->Candle->WeightType : WeightValute::Gram;
-    for (const std::shared_ptr<CostItem> &item : tempList) {
-        ReceiptItemRowSlot *row = item ? firstFree(items) : nullptr;
-        if (!row)
-            continue;
-        const double sectionWeight = Calcs::ConvertValute(candleUnit, item->LabelWeightValute, total);
-        const double contained = sectionWeight * (item->Percentage / 100);
-        const double costPerUnit = Calcs::ConvertCost(item->WeightValute, item->LabelWeightValute, item->PerUnit());
-        row->SetSlot(text(item->Name), withSymbol(NumberText::Format(item->Percentage, "0.##"), QStringLiteral("%")),
-                     withSymbol(StringConvert::DoubleToString(contained, 3),
-                                text(StringConvert::ToString(item->LabelWeightValute))),
-                     money(costPerUnit, costValute), money(contained * costPerUnit, costValute));
+    setHeader(QStringList{section.title} + section.columns);
+    for (const RecipeLine &line : section.lines) {
+        if (ReceiptItemRowSlot *row = firstFree(items)) {
+            row->SetSlot(line.name, m_document.percentageText(line), m_document.amountText(line),
+                         m_document.costPerUnitText(line), m_document.costText(line));
+        }
     }
-    if (ReceiptSectionTotalSlot *row = firstFree(selectionTotals)) {
-        const CandleEntity candle = _factsheet->Candle ? *_factsheet->Candle : CandleEntity();
-        row->SetSlot(money(Calcs::GetFullWeightCost(tempList, candle), costValute));
-    }
-}
-
-void ReceiptGeneratorPage::setOtherItems(const CostItemList &tempList, const QString &costValute,
-                                         const QStringList &colums)
-{
-    setHeader(colums);
-    for (const std::shared_ptr<CostItem> &item : tempList) {
-        ReceiptItemRowSlot *row = item ? firstFree(items) : nullptr;
-        if (!row)
-            continue;
-        double value = item->PerItem();
-        if (item->QType == CostEntityType::Q_Labor)
-            value = item->LaborValue();
-        else if (item->QType == CostEntityType::Q_AdditionalCost)
-            value = item->Price;
-        row->SetSlot(text(item->Name), QString(), QString(), QString(), money(value, costValute));
-    }
-    // Cut, not rounded, to two decimals: 12.349 shows as 12.34.
-    if (ReceiptSectionTotalSlot *row = firstFree(selectionTotals)) {
-        const double cut = std::trunc(Calcs::GetOtherItemsTotalCost(*_factsheet) * 100) / 100;
-        row->SetSlot(withSymbol(NumberText::General(cut), costValute));
-    }
+    if (ReceiptSectionTotalSlot *row = firstFree(selectionTotals))
+        row->SetSlot(m_document.totalText(section));
 }
 
 void ReceiptGeneratorPage::ClosePage()
 {
     cleanSlots();
     setActive(false);
+    DismissExportMessage();
 }
 
 void ReceiptGeneratorPage::cleanSlots()
@@ -185,4 +127,63 @@ bool ReceiptGeneratorPage::anyRowActive() const
         return false;
     };
     return active(selectionTitles) || active(selectionTotals) || active(items);
+}
+
+RecipeDocument ReceiptGeneratorPage::datedDocument() const
+{
+    RecipeDocument doc = m_document;
+    doc.date = platform().clock().localNow().date();
+    return doc;
+}
+
+void ReceiptGeneratorPage::ExportPdf()
+{
+    const RecipeDocument doc = datedDocument();
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    if (!RecipePdf::render(doc, RecipePdf::pageSizeFor(platform().locale()), &pdf)) {
+        showExportMessage(tr("Could not save the recipe"), tr("The PDF could not be made."), true);
+        return;
+    }
+    saveExport(doc, QStringLiteral("pdf"), pdf.data(), tr("Recipe saved as PDF"));
+}
+
+void ReceiptGeneratorPage::ExportCsv()
+{
+    const RecipeDocument doc = datedDocument();
+    const QChar separator = RecipeCsv::separatorFor(platform().locale().decimalPoint());
+    saveExport(doc, QStringLiteral("csv"), RecipeCsv::render(doc, separator), tr("Recipe saved as CSV"));
+}
+
+void ReceiptGeneratorPage::CopyText()
+{
+    QGuiApplication::clipboard()->setText(RecipeText::render(datedDocument()));
+    showExportMessage(tr("Recipe copied to the clipboard"), QString(), false);
+}
+
+void ReceiptGeneratorPage::DismissExportMessage()
+{
+    showExportMessage(QString(), QString(), false);
+}
+
+void ReceiptGeneratorPage::saveExport(const RecipeDocument &doc, const QString &suffix, const QByteArray &bytes,
+                                      const QString &savedMessage)
+{
+    const RecipeExportFolder folder(platform().documentsFolder());
+    const RecipeExportFolder::Saved saved =
+        folder.save(RecipeExportFolder::fileBaseName(doc.title, doc.date), suffix, bytes);
+    if (saved.ok())
+        showExportMessage(savedMessage, saved.path, false);
+    else
+        showExportMessage(tr("Could not save the recipe"), saved.error, true);
+}
+
+void ReceiptGeneratorPage::showExportMessage(const QString &message, const QString &detail, bool failed)
+{
+    if (message == m_exportMessage && detail == m_exportDetail && failed == m_exportFailed)
+        return;
+    m_exportMessage = message;
+    m_exportDetail = detail;
+    m_exportFailed = failed;
+    emit exportMessageChanged();
 }

@@ -56,12 +56,19 @@ ReceiptGeneratorPage {
             }
         }
     }
+    RecipeExportBar {
+        id: exportBar
+        page: page
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+    }
     Flickable {
         id: flick
         anchors.top: header.bottom
         anchors.left: parent.left
         anchors.right: parent.right
-        anchors.bottom: parent.bottom
+        anchors.bottom: exportBar.top
         contentHeight: card.height + 2 * Theme.spacingMedium
         clip: true
         boundsBehavior: Flickable.StopAtBounds

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QPageSize>
+
+class QIODevice;
+class QLocale;
+struct RecipeDocument;
+
+// The recipe as a printable PDF page, laid out as the sheet on screen: the
+// title and date, each section with its captions, lines in aligned columns
+// and total, and the cost per candle in a band at the end. Text is set in
+// Noto Sans, which with its fallbacks draws every currency sign.
+class RecipePdf {
+public:
+    // Letter where the culture's country prints on it, A4 everywhere else.
+    static QPageSize pageSizeFor(const QLocale &locale);
+
+    static bool render(const RecipeDocument &doc, const QPageSize &pageSize, QIODevice *out);
+};

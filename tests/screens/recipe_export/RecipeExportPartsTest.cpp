@@ -1,0 +1,161 @@
+#include "CsvReader.h"
+#include "ExportedFiles.h"
+#include "TempDir.h"
+
+#include "platform/Platform.h"
+#include "screens/recipe/RecipeCsv.h"
+#include "screens/recipe/RecipeExportFolder.h"
+#include "screens/recipe/RecipePdf.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Every test of this binary runs with a home folder of its own, so that
+// nothing reaches the real documents folder.
+class TemporaryHome : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        qputenv("HOME", m_home.path().toUtf8());
+        qputenv("XDG_CONFIG_HOME", m_home.file(QStringLiteral(".config")).toUtf8());
+    }
+    QString path() const { return m_home.path(); }
+
+private:
+    TempDir m_home;
+};
+
+TemporaryHome *const g_home =
+    static_cast<TemporaryHome *>(::testing::AddGlobalTestEnvironment(new TemporaryHome)); // NOLINT
+
+TEST(RecipeExportFolder, ThePlatformsDefaultIsTheUsersDocumentsFolder)
+{
+    TempDir data;
+    platform::Platform::Services services;
+    services.dataFolder = data.path();
+    const platform::Platform platform(services);
+    EXPECT_EQ(platform.documentsFolder(), g_home->path() + QStringLiteral("/Documents"));
+}
+
+TEST(RecipeExportFolder, AMissingFolderIsMadeAndTheFileWrittenWhole)
+{
+    TempDir parent;
+    const QString folder = parent.file(QStringLiteral("a/b"));
+    const RecipeExportFolder::Saved saved = RecipeExportFolder(folder).save("Recipe", "csv", "x;y\r\n");
+    ASSERT_TRUE(saved.ok()) << saved.error.toStdString();
+    EXPECT_EQ(saved.path, QDir::toNativeSeparators(folder + "/Recipe.csv"));
+    EXPECT_EQ(exported::bytes(folder + "/Recipe.csv"), QByteArray("x;y\r\n"));
+    EXPECT_EQ(exported::files(folder), QStringList{"Recipe.csv"});
+}
+
+TEST(RecipeExportFolder, FailuresNameTheFolderAndWriteNothing)
+{
+    struct Case {
+        const char *label;
+        QString folder;
+        QString error;
+    };
+    TempDir parent;
+    QFile blocker(parent.file(QStringLiteral("file")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const Case cases[] = {
+        {"no documents folder", QString(), "This device has no documents folder."},
+        {"a file in the way", blocker.fileName() + "/Documents",
+         "The folder " + QDir::toNativeSeparators(blocker.fileName() + "/Documents") + " cannot be created."},
+        // A folder nobody may create files in, the superuser included.
+        {"a folder that takes no files", "/proc", "The folder /proc cannot be written."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        const RecipeExportFolder::Saved saved = RecipeExportFolder(c.folder).save("Recipe", "pdf", "%PDF-1.4");
+        EXPECT_FALSE(saved.ok());
+        EXPECT_EQ(saved.error, c.error);
+        EXPECT_EQ(saved.path, QString());
+    }
+    EXPECT_FALSE(QFile::exists("/proc/Recipe.pdf"));
+}
+
+TEST(RecipeExportFolder, FileNamesKeepTheTitleAndDateWithoutUnsafeCharacters)
+{
+    const QDate date(2026, 12, 23);
+    const struct {
+        const char *title;
+        const char *name;
+    } cases[] = {
+        {"Candle recipe", "Candle recipe 2026-12-23"},
+        {"Wax/Oil: 50*50?", "Wax-Oil- 50-50- 2026-12-23"},
+        {"<Jar> \"big\" | small\\", "-Jar- -big- - small- 2026-12-23"},
+        {"..hidden", "hidden 2026-12-23"},
+        {"tab\there\nnewline", "tab-here-newline 2026-12-23"},
+        {"Rezept für Kerzen", "Rezept für Kerzen 2026-12-23"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(RecipeExportFolder::fileBaseName(QString::fromUtf8(c.title), date), QString::fromUtf8(c.name));
+}
+
+TEST(RecipePdf, LetterWhereTheCountryPrintsOnItA4Elsewhere)
+{
+    const struct {
+        const char *locale;
+        QPageSize::PageSizeId size;
+    } cases[] = {
+        {"en_US", QPageSize::Letter}, {"en_CA", QPageSize::Letter},  {"fr_CA", QPageSize::Letter},
+        {"es_MX", QPageSize::Letter}, {"fil_PH", QPageSize::Letter}, {"es_CL", QPageSize::Letter},
+        {"en_GB", QPageSize::A4},     {"de_DE", QPageSize::A4},      {"en_AU", QPageSize::A4},
+        {"ja_JP", QPageSize::A4},     {"pt_BR", QPageSize::A4},      {"C", QPageSize::A4},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(RecipePdf::pageSizeFor(QLocale(QString::fromLatin1(c.locale))).id(), c.size) << c.locale;
+}
+
+TEST(RecipeCsv, FieldsAreQuotedAndFormulasKeptAsText)
+{
+    const struct {
+        const char *value;
+        char separator;
+        const char *text;   // as a text field
+        const char *number; // as a number field
+    } cases[] = {
+        {"Soy wax", ',', "Soy wax", "Soy wax"},
+        {"0,91", ';', "0,91", "0,91"},
+        {"0,91", ',', "\"0,91\"", "\"0,91\""},
+        {"Jar; big", ';', "\"Jar; big\"", "\"Jar; big\""},
+        {"The \"big\" jar", ',', "\"The \"\"big\"\" jar\"", "\"The \"\"big\"\" jar\""},
+        {"two\r\nlines", ',', "\"two\r\nlines\"", "\"two\r\nlines\""},
+        {"=1+2", ',', "'=1+2", "=1+2"},
+        {"@SUM(A1)", ',', "'@SUM(A1)", "@SUM(A1)"},
+        {"-2+3", ',', "'-2+3", "-2+3"},
+        {"+cmd", ',', "'+cmd", "+cmd"},
+        {"-5", ',', "'-5", "-5"},
+        {"--", ',', "--", "--"},
+        {"", ',', "", ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.value);
+        const QChar separator = QLatin1Char(c.separator);
+        EXPECT_EQ(RecipeCsv::textField(QString::fromUtf8(c.value), separator), QString::fromUtf8(c.text));
+        EXPECT_EQ(RecipeCsv::numberField(QString::fromUtf8(c.value), separator), QString::fromUtf8(c.number));
+        // Whatever is quoted reads back as written.
+        QList<QStringList> records;
+        ASSERT_TRUE(
+            readCsv(RecipeCsv::numberField(QString::fromUtf8(c.value), separator).toUtf8(), separator, records));
+        if (*c.value) {
+            EXPECT_EQ(records.value(0).value(0), QString::fromUtf8(c.value));
+        }
+    }
+}
+
+TEST(RecipeCsv, CommaDecimalsTakeSemicolonsBetweenFields)
+{
+    EXPECT_EQ(RecipeCsv::separatorFor(QStringLiteral(".")), QLatin1Char(','));
+    EXPECT_EQ(RecipeCsv::separatorFor(QStringLiteral(",")), QLatin1Char(';'));
+    EXPECT_EQ(RecipeCsv::separatorFor(QString(QChar(0x066B))), QLatin1Char(',')); // the Arabic decimal separator
+}
+
+} // namespace

@@ -1,0 +1,296 @@
+#include "CsvReader.h"
+#include "ExportedFiles.h"
+#include "SceneFixture.h"
+
+#include "core/CostFactsheet.h"
+#include "screens/recipe/ReceiptGeneratorPage.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+
+#include <unistd.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace {
+
+using Kind = CostEntityType;
+using Lines = std::vector<QStringList>;
+
+// The recipe page opened on one known sheet, exported on 22 December 2026
+// into the fixture's documents folder.
+class RecipeExportTest : public SceneFixture {
+protected:
+    void SetUp() override
+    {
+        SceneFixture::SetUp();
+        clock->setUtc(QDateTime(QDate(2026, 12, 22), QTime(14, 0), Qt::UTC));
+        openKnownSheet();
+    }
+
+    void openKnownSheet()
+    {
+        tap(QStringLiteral("mainMenuPanel/ShowCostCalsPanel"));
+        page = component<ReceiptGeneratorPage>();
+        ASSERT_TRUE(page);
+        page->SetPage(knownSheet());
+        driver->settle();
+    }
+
+    void relaunchIn(const char *culture)
+    {
+        launch(QLocale(QString::fromLatin1(culture)));
+        openKnownSheet();
+    }
+
+    // Wax 181.818 g and fragrance oil 18.182 g in a 200 g candle at 10 %.
+    static std::shared_ptr<CostFactsheet> knownSheet()
+    {
+        auto s = std::make_shared<CostFactsheet>(std::vector<Kind>{});
+        s->Candle = std::make_shared<CandleEntity>();
+        s->Candle->Weight = 200;
+        s->Candle->OilPercentage = 10;
+        auto add = [&](Kind kind, const char *name, double price, double count, double weight, double share) {
+            auto item = std::make_shared<CostItem>(0, kind);
+            item->Name = name;
+            item->Price = price;
+            item->Count = count;
+            item->Weight = weight;
+            item->Percentage = share;
+            s->CostItems.push_back(item);
+        };
+        add(Kind::W_Wax, "Soy wax", 5, 0, 1000, 50);
+        add(Kind::Q_Jars, "Amber jar", 12, 8, 0, 0);
+        add(Kind::W_FragranceOils, "Lavender", 20, 0, 500, 100);
+        add(Kind::W_Wax, "Coconut wax", 8, 0, 1000, 50);
+        add(Kind::Q_Labor, "Pouring", 20, 30, 5, 0); // 20 per hour, 30 minutes for 5 candles
+        add(Kind::Q_AdditionalCost, "Shipping", 0.75, 0, 0, 0);
+        return s;
+    }
+
+    QString documents() const { return dataDir.path() + QStringLiteral("/Documents"); }
+    QString exportedPath(const char *suffix) const
+    {
+        return documents() + QStringLiteral("/Candle recipe 2026-12-22.") + QLatin1String(suffix);
+    }
+
+    // The PDF's text as pdftotext reads it, in the culture's numbers.
+    static Lines expectedPdfLines(const QString &date, bool comma)
+    {
+        auto n = [comma](const char *number) {
+            QString s = QString::fromUtf8(number);
+            return comma ? s.replace(QLatin1Char('.'), QLatin1Char(',')) : s;
+        };
+        const QStringList weighedColumns{"Percentage", "Contain", "Cost per unit", "Total cost"};
+        return {
+            {"Candle recipe", date},
+            {"Amounts and costs for one candle"},
+            QStringList{"Wax"} + weighedColumns,
+            {"Soy wax", "50%", n("90.909g"), n("0.01€"), n("0.45€")},
+            {"Coconut wax", "50%", n("90.909g"), n("0.01€"), n("0.73€")},
+            {"Section total", n("1.18€")},
+            QStringList{"Fragrance Oils"} + weighedColumns,
+            {"Lavender", "100%", n("18.182g"), n("0.04€"), n("0.73€")},
+            {"Section total", n("0.73€")},
+            {"Other", "Total cost"},
+            {"Amber jar", n("1.5€")},
+            {"Pouring", "2€"},
+            {"Shipping", n("0.75€")},
+            {"Section total", n("4.25€")},
+            {"Cost per candle", n("6.16€")},
+        };
+    }
+
+    ReceiptGeneratorPage *page = nullptr;
+};
+
+TEST_F(RecipeExportTest, ThePdfReadsBackAsTheSheetWithItsNumbersDateAndPaper)
+{
+    struct Case {
+        const char *culture;
+        const char *date;
+        bool comma;
+        const char *paper;
+    };
+    const Case cases[] = {
+        {"en_US", "Tuesday, December 22, 2026", false, "letter"},
+        {"de_DE", "Dienstag, 22. Dezember 2026", true, "A4"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.culture);
+        relaunchIn(c.culture);
+        tap(QStringLiteral("ReceiptGeneratorPage/ExportPdf"));
+        const QString path = exportedPath("pdf");
+        EXPECT_EQ(page->exportMessage(), QStringLiteral("Recipe saved as PDF"));
+        EXPECT_EQ(page->exportDetail(), QDir::toNativeSeparators(path));
+        EXPECT_FALSE(page->exportFailed());
+        ASSERT_TRUE(QFile::exists(path));
+        EXPECT_TRUE(exported::bytes(path).startsWith("%PDF-"));
+        EXPECT_EQ(exported::pdfLines(path), expectedPdfLines(QString::fromUtf8(c.date), c.comma))
+            << "pdftotext (poppler-utils, scripts/setup) must be installed";
+        EXPECT_EQ(exported::pdfPaper(path), QString::fromLatin1(c.paper));
+        QFile::remove(path);
+    }
+}
+
+TEST_F(RecipeExportTest, TheCsvHoldsOneRecordPerItemThenTheTotalsInTheCulturesNumbers)
+{
+    struct Case {
+        const char *culture;
+        QChar separator;
+        bool comma;
+    };
+    const Case cases[] = {{"en_US", QLatin1Char(','), false}, {"de_DE", QLatin1Char(';'), true}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.culture);
+        relaunchIn(c.culture);
+        tap(QStringLiteral("ReceiptGeneratorPage/ExportCsv"));
+        EXPECT_EQ(page->exportMessage(), QStringLiteral("Recipe saved as CSV"));
+        const QByteArray bytes = exported::bytes(exportedPath("csv"));
+        ASSERT_FALSE(bytes.isEmpty());
+        EXPECT_TRUE(bytes.endsWith("\r\n"));
+        QList<QStringList> records;
+        ASSERT_TRUE(readCsv(bytes, c.separator, records));
+        auto n = [&c](const char *number) {
+            QString s = QString::fromLatin1(number);
+            return c.comma ? s.replace(QLatin1Char('.'), QLatin1Char(',')) : s;
+        };
+        const QList<QStringList> expected{
+            {"Section", "Name", "Percentage", "Amount", "Unit", "Cost per unit", "Cost", "Currency"},
+            {"Wax", "Soy wax", "50", n("90.909"), "g", n("0.01"), n("0.45"), "€"},
+            {"Wax", "Coconut wax", "50", n("90.909"), "g", n("0.01"), n("0.73"), "€"},
+            {"Fragrance Oils", "Lavender", "100", n("18.182"), "g", n("0.04"), n("0.73"), "€"},
+            {"Other", "Amber jar", "", "", "", "", n("1.5"), "€"},
+            {"Other", "Pouring", "", "", "", "", "2", "€"},
+            {"Other", "Shipping", "", "", "", "", n("0.75"), "€"},
+            {"Wax", "Section total", "", "", "", "", n("1.18"), "€"},
+            {"Fragrance Oils", "Section total", "", "", "", "", n("0.73"), "€"},
+            {"Other", "Section total", "", "", "", "", n("4.25"), "€"},
+            {"", "Cost per candle", "", "", "", "", n("6.16"), "€"},
+        };
+        EXPECT_EQ(records, expected);
+        QFile::remove(exportedPath("csv"));
+    }
+}
+
+TEST_F(RecipeExportTest, CopyTextPutsTheSheetInAlignedColumnsOnTheClipboard)
+{
+    QGuiApplication::clipboard()->clear();
+    tap(QStringLiteral("ReceiptGeneratorPage/CopyText"));
+    EXPECT_EQ(page->exportMessage(), QStringLiteral("Recipe copied to the clipboard"));
+    EXPECT_EQ(page->exportDetail(), QString());
+    const QString expected = QString::fromUtf8("Candle recipe\n"
+                                               "Amounts and costs for one candle\n"
+                                               "Tuesday, December 22, 2026\n"
+                                               "\n"
+                                               "Wax              Percentage  Contain  Cost per unit  Total cost\n"
+                                               "Soy wax                 50%  90.909g          0.01€       0.45€\n"
+                                               "Coconut wax             50%  90.909g          0.01€       0.73€\n"
+                                               "                                      Section total       1.18€\n"
+                                               "\n"
+                                               "Fragrance Oils   Percentage  Contain  Cost per unit  Total cost\n"
+                                               "Lavender               100%  18.182g          0.04€       0.73€\n"
+                                               "                                      Section total       0.73€\n"
+                                               "\n"
+                                               "Other                                                Total cost\n"
+                                               "Amber jar                                                  1.5€\n"
+                                               "Pouring                                                      2€\n"
+                                               "Shipping                                                  0.75€\n"
+                                               "                                      Section total       4.25€\n"
+                                               "\n"
+                                               "Cost per candle                                           6.16€\n");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), expected);
+    // Nothing is written for a copy.
+    EXPECT_TRUE(exported::files(documents()).isEmpty());
+}
+
+TEST_F(RecipeExportTest, ACommaCultureCopiesCommaDecimals)
+{
+    relaunchIn("de_DE");
+    tap(QStringLiteral("ReceiptGeneratorPage/CopyText"));
+    const QStringList lines = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
+    EXPECT_TRUE(lines.contains(QString::fromUtf8("Soy wax                 50%  90,909g          0,01€       0,45€")))
+        << QGuiApplication::clipboard()->text().toStdString();
+    EXPECT_TRUE(lines.contains(QString::fromUtf8("Cost per candle                                           6,16€")));
+}
+
+TEST_F(RecipeExportTest, ASecondExportOfTheDayTakesTheNextFreeNameAndLeavesTheFirst)
+{
+    tap(QStringLiteral("ReceiptGeneratorPage/ExportPdf"));
+    const QByteArray first = exported::bytes(exportedPath("pdf"));
+    tap(QStringLiteral("ReceiptGeneratorPage/ExportPdf"));
+    tap(QStringLiteral("ReceiptGeneratorPage/ExportCsv"));
+    tap(QStringLiteral("ReceiptGeneratorPage/ExportCsv"));
+    EXPECT_EQ(page->exportDetail(), QDir::toNativeSeparators(documents() + "/Candle recipe 2026-12-22 (2).csv"));
+    EXPECT_EQ(exported::files(documents()),
+              (QStringList{"Candle recipe 2026-12-22 (2).csv", "Candle recipe 2026-12-22 (2).pdf",
+                           "Candle recipe 2026-12-22.csv", "Candle recipe 2026-12-22.pdf"}));
+    EXPECT_EQ(exported::bytes(exportedPath("pdf")), first);
+}
+
+TEST_F(RecipeExportTest, AFolderThatCannotBeWrittenIsReportedAndLeftAsItWas)
+{
+    struct Case {
+        const char *label;
+        const char *button;
+        std::function<void(const QString &)> spoil;
+        const char *detail;
+    };
+    const Case cases[] = {
+        {"a file where the folder would be", "ExportPdf",
+         [](const QString &folder) {
+             QFile file(folder);
+             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+             file.write("not a folder");
+         },
+         "The folder %1 cannot be created."},
+        {"a read-only folder", "ExportCsv",
+         [](const QString &folder) {
+             ASSERT_TRUE(QDir().mkpath(folder));
+             ASSERT_TRUE(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+         },
+         "The folder %1 cannot be written."},
+    };
+    const QString folder = documents();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        // Permissions do not hold back the superuser.
+        if (QByteArray(c.button) == "ExportCsv" && geteuid() == 0)
+            continue;
+        c.spoil(folder);
+        tap(QStringLiteral("ReceiptGeneratorPage/") + QLatin1String(c.button));
+        EXPECT_TRUE(page->exportFailed());
+        EXPECT_EQ(page->exportMessage(), QStringLiteral("Could not save the recipe"));
+        EXPECT_EQ(page->exportDetail(), QString::fromLatin1(c.detail).arg(QDir::toNativeSeparators(folder)));
+        EXPECT_TRUE(visible(QStringLiteral("ReceiptGeneratorPage/ExportMessageBox")));
+        if (QFileInfo(folder).isDir()) {
+            EXPECT_EQ(exported::files(folder), QStringList()) << "nothing half-written is left";
+            QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+            QDir(folder).removeRecursively();
+        } else {
+            EXPECT_EQ(exported::bytes(folder), QByteArray("not a folder"));
+            QFile::remove(folder);
+        }
+        page->DismissExportMessage();
+    }
+}
+
+TEST_F(RecipeExportTest, TheMessageGoesWhenDismissedOrWhenThePageCloses)
+{
+    EXPECT_FALSE(visible(QStringLiteral("ReceiptGeneratorPage/ExportMessageBox")));
+    tap(QStringLiteral("ReceiptGeneratorPage/CopyText"));
+    EXPECT_TRUE(visible(QStringLiteral("ReceiptGeneratorPage/ExportMessageBox")));
+    tap(QStringLiteral("ReceiptGeneratorPage/DismissExportMessage"));
+    EXPECT_FALSE(visible(QStringLiteral("ReceiptGeneratorPage/ExportMessageBox")));
+
+    tap(QStringLiteral("ReceiptGeneratorPage/ExportCsv"));
+    page->ClosePage();
+    EXPECT_EQ(page->exportMessage(), QString());
+}
+
+} // namespace
