@@ -13,7 +13,7 @@
 // Seeded random walks over the whole app, checking after every step the list
 // screens, that no label shows "NaN" and that nothing logs an unexpected
 // warning. scripts/walk runs long walks through the same test:
-//   CANDLE_WALK_STEPS  steps per walk (default 150)
+//   CANDLE_WALK_STEPS  steps per walk (default 250)
 //   CANDLE_WALK_SEEDS  seeds, separated by spaces (default 1 2 3)
 //   CANDLE_WALK_SHRINK replays allowed to shorten a failing walk (default 40)
 //   CANDLE_WALK_OUT    folder for the failing walk's scenario file (default: the working folder)
@@ -61,7 +61,7 @@ TEST_P(RandomWalkTest, EveryStepKeepsTheChecks)
     walk.addCheck(std::make_shared<testkit::NoNaNShownCheck>());
     walk.addCheck(costScreenCheck());
     walk.addCheck(mixScreenCheck());
-    const testkit::RandomWalk::Result result = walk.walk(fromEnvironment("CANDLE_WALK_STEPS", 150));
+    const testkit::RandomWalk::Result result = walk.walk(fromEnvironment("CANDLE_WALK_STEPS", 250));
     if (result.passed()) {
         std::cout << testkit::RandomWalk::report(result).toStdString() << std::endl;
         if (qEnvironmentVariableIsSet("CANDLE_WALK_KEEP"))

@@ -114,3 +114,40 @@ TEST(RandomWalkReplay, AWalkRunsAgainAsItsScenarioAndAsAReplay)
 }
 
 } // namespace
+
+namespace {
+
+// Fails once the blend holds two ingredients: a state a walk reaches only
+// through a few steps that matter among many that do not.
+class TwoIngredientsCheck final : public testkit::WalkCheck {
+public:
+    QString name() const override { return QStringLiteral("fewer than two ingredients"); }
+    QStringList problems(platform::AppHost &host) override
+    {
+        const testkit::SceneDriver driver(host);
+        QString error;
+        if (driver.isVisible(QStringLiteral("MixIngredientsPanel/ScrollPanel/1"), &error))
+            return {QStringLiteral("two ingredients")};
+        return {};
+    }
+};
+
+TEST(RandomWalkShrink, AFailingWalkShrinksToTheStepsItNeeds)
+{
+    for (quint32 seed = 1; seed < 40; ++seed) {
+        testkit::RandomWalk walk(seed);
+        walk.addCheck(std::make_shared<TwoIngredientsCheck>());
+        const testkit::RandomWalk::Result failed = walk.walk(150);
+        if (failed.passed() || failed.steps.size() < 10)
+            continue;
+        const testkit::RandomWalk::Result shortest = walk.shrink(failed, 30);
+        EXPECT_FALSE(shortest.passed());
+        EXPECT_EQ(shortest.failedCheck, failed.failedCheck);
+        EXPECT_LT(shortest.steps.size(), failed.steps.size() / 2)
+            << testkit::RandomWalk::report(shortest).toStdString();
+        return;
+    }
+    FAIL() << "no seed added two ingredients";
+}
+
+} // namespace
