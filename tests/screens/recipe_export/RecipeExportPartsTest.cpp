@@ -2,8 +2,10 @@
 #include "ExportedFiles.h"
 #include "TempDir.h"
 
+#include "core/CurrencyTable.h"
 #include "platform/Platform.h"
 #include "screens/recipe/RecipeCsv.h"
+#include "screens/recipe/RecipeDocument.h"
 #include "screens/recipe/RecipeExportFolder.h"
 #include "screens/recipe/RecipePdf.h"
 
@@ -12,6 +14,8 @@
 #include <QLocale>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -156,6 +160,61 @@ TEST(RecipeCsv, CommaDecimalsTakeSemicolonsBetweenFields)
     EXPECT_EQ(RecipeCsv::separatorFor(QStringLiteral(".")), QLatin1Char(','));
     EXPECT_EQ(RecipeCsv::separatorFor(QStringLiteral(",")), QLatin1Char(';'));
     EXPECT_EQ(RecipeCsv::separatorFor(QString(QChar(0x066B))), QLatin1Char(',')); // the Arabic decimal separator
+}
+
+} // namespace
+
+namespace {
+
+// The characters of a text, without the direction marks a PDF reader adds
+// around right-to-left runs and in the order of their codes, since "1؋" is
+// laid out (and read back) right to left.
+QString lettersOf(const QString &text)
+{
+    QString letters;
+    for (QChar c : text) {
+        if (c.category() != QChar::Other_Format)
+            letters += c;
+    }
+    std::sort(letters.begin(), letters.end());
+    return letters;
+}
+
+// Every currency's sign is drawn with a font that has it (Noto Sans with
+// its fallbacks) and reads back from the PDF.
+TEST(RecipePdf, EveryCurrencySignReadsBackFromThePdf)
+{
+    RecipeDocument doc;
+    doc.title = QStringLiteral("Signs");
+    RecipeSection section;
+    section.title = QStringLiteral("Currencies");
+    section.columns = QStringList{QString(), QString(), QString(), QStringLiteral("Total cost")};
+    QStringList signs;
+    for (int v = 0; v < CostValuteCount; ++v) {
+        const QString sign = QString::fromUtf8(CurrencyTextOf(static_cast<CostValuteEnum>(v)).symbol).trimmed();
+        if (signs.contains(sign))
+            continue;
+        signs.append(sign);
+        RecipeLine line;
+        line.name = QString::fromUtf8(CurrencyTextOf(static_cast<CostValuteEnum>(v)).code);
+        line.cost = QStringLiteral("1") + sign;
+        section.lines.append(line);
+    }
+    doc.sections.append(section);
+    TempDir folder;
+    const QString path = folder.file(QStringLiteral("signs.pdf"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(RecipePdf::render(doc, QPageSize(QPageSize::A4), &file));
+    file.close();
+    const std::vector<QStringList> lines = exported::pdfLines(path);
+    for (qsizetype i = 0; i < section.lines.size(); ++i) {
+        const RecipeLine &line = section.lines.at(i);
+        const bool found = std::any_of(lines.begin(), lines.end(), [&](const QStringList &cells) {
+            return cells.value(0) == line.name && lettersOf(cells.value(1)) == lettersOf(line.cost);
+        });
+        EXPECT_TRUE(found) << line.name.toStdString() << " " << line.cost.toStdString();
+    }
 }
 
 } // namespace
