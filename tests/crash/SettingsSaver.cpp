@@ -1,0 +1,233 @@
+// The app's real scene in a process of its own, saving settings through the
+// settings screen, one control at a time, until it is killed.
+//
+//   candle_crash_saver DATA_FOLDER SEED [SAVES]
+//
+// SAVES saves (without it: saves until killed), then the app quits as when
+// a person closes it. Each line on standard output is written straight to the file
+// descriptor, so a kill loses none that was written:
+//   log dev|warn TEXT   a developer-log or warning line
+//   loaded ROW          the settings the launch read (SavedRow.h)
+//   ready               the settings screen shows them; saves follow
+//   begin K ROW         the control of save K is about to be used; ROW is what it stores
+//   end K               save K returned, the screen and the settings agree on ROW
+//   quit                the app quit after SAVES saves
+//   error TEXT          the flow could not go on (exit status 2)
+#include "SavedRow.h"
+
+#include "core/NumberText.h"
+#include "core/StringConvert.h"
+#include "core/Utils.h"
+#include "data/CostEntityNames.h"
+#include "data/UserConfig.h"
+#include "data/UserConfigManager.h"
+#include "platform/AppHost.h"
+#include "platform/Clock.h"
+#include "platform/Log.h"
+#include "scene/SceneModules.h"
+#include "testkit/SceneDriver.h"
+
+#include <QGuiApplication>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+void say(const std::string &line)
+{
+    const std::string text = line + '\n';
+    std::size_t written = 0;
+    while (written < text.size()) {
+        const ssize_t n = ::write(STDOUT_FILENO, text.data() + written, text.size() - written);
+        if (n <= 0)
+            std::_Exit(3);
+        written += std::size_t(n);
+    }
+}
+
+[[noreturn]] void stop(const QString &why)
+{
+    say("error " + why.toStdString());
+    std::_Exit(2);
+}
+
+void must(const QString &error)
+{
+    if (!error.isEmpty())
+        stop(error);
+}
+
+void reportLog(platform::LogCapture &log)
+{
+    for (const QString &line : log.devLines())
+        say("log dev " + line.toStdString());
+    for (const QString &line : log.warningLines())
+        say("log warn " + line.toStdString());
+    log.clear();
+}
+
+SavedRow currentSettings()
+{
+    const UserConfig config = UserConfigManager::GetConfiqStats();
+    return {static_cast<int>(config.WeightValute), static_cast<int>(config.CostValute), config.DefaultCostPerHour,
+            config.DefaultCostFactsheet};
+}
+
+std::vector<std::string> kindNames(const std::string &kinds)
+{
+    UserConfig config;
+    config.DefaultCostFactsheet = kinds;
+    std::vector<std::string> names;
+    for (CostEntityType kind : config.DefaultCostItemsToString())
+        names.emplace_back(CostEntityNames::ToName(kind));
+    return names;
+}
+
+std::string kindsText(const std::vector<std::string> &names)
+{
+    std::string text;
+    for (const std::string &name : names)
+        text += name + ',';
+    return text;
+}
+
+// The chooser lists every kind in the order of Utils::GetAllTypes.
+int chooserIndex(const std::string &name)
+{
+    const auto &all = Utils::GetAllTypes();
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        if (CostEntityNames::ToName(all[i]) == name)
+            return int(i);
+    }
+    stop(QStringLiteral("no kind named %1 in the chooser").arg(QString::fromStdString(name)));
+}
+
+class SettingsSaver {
+public:
+    SettingsSaver(testkit::SceneDriver &driver, platform::LogCapture &log, long seed)
+        : m_driver(driver)
+        , m_log(log)
+        , m_seed(seed)
+    {}
+
+    // What the settings screen shows of the settings.
+    void expectShown(const SavedRow &row) const
+    {
+        const auto expect = [this](const char *path, const std::string &wanted) {
+            const QString shown = m_driver.text(QString::fromLatin1(path));
+            if (shown != QString::fromStdString(wanted))
+                stop(QStringLiteral("%1 shows \"%2\", not \"%3\"").arg(path, shown, QString::fromStdString(wanted)));
+        };
+        expect("SettingsUI/weightValuteText", StringConvert::ToString(static_cast<WeightValute>(row.weightValute), 2));
+        expect("SettingsUI/costValuteText", StringConvert::ToCurrencyCode(static_cast<CostValuteEnum>(row.costValute)));
+        expect("SettingsUI/laborValueInput", NumberText::Format(row.ratePerHour, "0.##"));
+    }
+
+    // Save k changes one setting, by the control a person would use: the
+    // four settings take turns, from a place the seed chooses.
+    void save(int k)
+    {
+        const SavedRow before = currentSettings();
+        SavedRow after = before;
+        switch ((m_seed + k) % 4) {
+        case 0: {
+            after.ratePerHour = double(m_seed % 10000) * 100 + k + 0.25;
+            begin(k, after);
+            must(m_driver.type(QStringLiteral("SettingsUI/laborValueInput"),
+                               QString::fromStdString(NumberText::Format(after.ratePerHour, "0.##"))));
+            break;
+        }
+        case 1:
+            after.costValute =
+                static_cast<int>(Utils::GetNextCostValute(static_cast<CostValuteEnum>(before.costValute)));
+            begin(k, after);
+            must(m_driver.tap(QStringLiteral("SettingsUI/ChangeCostCurencie")));
+            break;
+        case 2:
+            after.weightValute = static_cast<int>(static_cast<WeightValute>(before.weightValute) == WeightValute::Gram
+                                                      ? WeightValute::Ounc
+                                                      : WeightValute::Gram);
+            begin(k, after);
+            must(m_driver.tap(QStringLiteral("SettingsUI/ChangeWeightCurencie")));
+            break;
+        default: {
+            // The first kind moves to the end: taken out of the chosen list,
+            // chosen again from the list of every kind.
+            std::vector<std::string> names = kindNames(before.kinds);
+            if (names.empty())
+                stop(QStringLiteral("no default kinds to move"));
+            std::rotate(names.begin(), names.begin() + 1, names.end());
+            after.kinds = kindsText(names);
+            must(m_driver.tap(QStringLiteral("SettingsUI/SetDefaultReportItems")));
+            must(m_driver.tap(QStringLiteral("ItemTypeSelectPanel/selectedContent/0")));
+            must(m_driver.tap(QStringLiteral("ItemTypeSelectPanel/allContent/%1").arg(chooserIndex(names.back()))));
+            begin(k, after);
+            must(m_driver.tap(QStringLiteral("ItemTypeSelectPanel/Save_BTN")));
+            break;
+        }
+        }
+        reportLog(m_log);
+        if (currentSettings() != after)
+            stop(QStringLiteral("save %1 left the settings at %2").arg(k).arg(toLine(currentSettings()).c_str()));
+        expectShown(after);
+        say("end " + std::to_string(k));
+    }
+
+private:
+    static void begin(int k, const SavedRow &row) { say("begin " + std::to_string(k) + ' ' + toLine(row)); }
+
+    testkit::SceneDriver &m_driver;
+    platform::LogCapture &m_log;
+    long m_seed;
+};
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("Meltora"));
+    QCoreApplication::setApplicationName(QStringLiteral("CandleCalc"));
+    if (argc < 3 || argc > 4) {
+        std::fprintf(stderr, "usage: candle_crash_saver DATA_FOLDER SEED [SAVES]\n");
+        return 2;
+    }
+    const long seed = std::strtol(argv[2], nullptr, 10);
+    const long saves = argc == 4 ? std::strtol(argv[3], nullptr, 10) : -1;
+
+    platform::LogCapture log;
+    platform::AppHost::Options options = scene::hostOptions();
+    options.dataFolder = QString::fromLocal8Bit(argv[1]);
+    options.locale = QLocale(QStringLiteral("en_US"));
+    options.clockMode = platform::Runtime::Mode::Manual;
+    options.clock = std::make_shared<platform::ManualClock>();
+    platform::AppHost host(std::move(options));
+    QString error;
+    if (!host.launch(&error))
+        stop(error);
+    testkit::SceneDriver driver(host);
+    driver.settle();
+    reportLog(log);
+    const SavedRow loaded = currentSettings();
+    say("loaded " + toLine(loaded));
+
+    SettingsSaver saver(driver, log, seed);
+    must(driver.tap(QStringLiteral("ShowSettingsPanel")));
+    saver.expectShown(loaded);
+    say("ready");
+    for (int k = 1; saves < 0 || k <= saves; ++k)
+        saver.save(k);
+    host.quit();
+    reportLog(log);
+    say("quit");
+    return 0;
+}
