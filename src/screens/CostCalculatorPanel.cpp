@@ -41,6 +41,8 @@ void CostCalculatorPanel::ClosePanel()
     hideOverlay(InfoPanel, m_infoShown);
     if (AddItemPanel && AddItemPanel->isVisible())
         AddItemPanel->Close();
+    if (SheetsPanel && SheetsPanel->isVisible())
+        SheetsPanel->Close();
     setActive(false);
 }
 

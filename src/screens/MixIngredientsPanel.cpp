@@ -67,6 +67,8 @@ void MixIngredientsPanel::ClosePanel()
 {
     hideOverlay(MenuPanel, m_menuShown);
     hideOverlay(InfoPanel, m_infoShown);
+    if (SheetsPanel && SheetsPanel->isVisible())
+        SheetsPanel->Close();
     setActive(false);
 }
 

@@ -11,6 +11,9 @@ SavedSheetsPanel {
     id: dialog
     objectName: "SavedSheetsPanel"
     visible: false
+    // A rename or a question goes back to the list; the list and the save page close.
+    Keys.onEscapePressed: dialog.mode === SavedSheetsPanel.Save || dialog.listing ? dialog.Close() : dialog.Back()
+    PanelFocus { target: dialog }
     sheetNameText: nameField
     sheetMessageText: message
 
