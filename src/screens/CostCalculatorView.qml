@@ -94,6 +94,8 @@ CostCalculatorPanel {
             Column {
                 id: rows
                 objectName: "ScrollPanel"
+                Accessible.role: Accessible.List
+                Accessible.name: qsTr("Items of the sheet")
                 width: parent.width
             }
             Button {

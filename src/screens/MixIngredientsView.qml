@@ -99,6 +99,8 @@ MixIngredientsPanel {
             Column {
                 id: rows
                 objectName: "ScrollPanel"
+                Accessible.role: Accessible.List
+                Accessible.name: qsTr("Ingredients")
                 width: parent.width
             }
             Button {

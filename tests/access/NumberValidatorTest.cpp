@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 struct CultureScope {
@@ -23,6 +25,12 @@ struct Case {
     const char *input;
     State state;
 };
+
+void PrintTo(const Case &c, std::ostream *os)
+{
+    *os << '"' << c.input << "\" with '" << c.decimal << "'" << (c.negative ? ", negative" : "")
+        << (c.fraction ? "" : ", whole");
+}
 
 class NumberValidatorTest : public ::testing::TestWithParam<Case> {};
 

@@ -131,6 +131,8 @@ ItemTypeSelectPanel {
             Column {
                 id: selectedColumn
                 objectName: "selectedContent"
+                Accessible.role: Accessible.List
+                Accessible.name: qsTr("On the list")
                 width: selectedScroll.width
             }
             Label {
@@ -172,6 +174,8 @@ ItemTypeSelectPanel {
             Grid {
                 id: allGrid
                 objectName: "allContent"
+                Accessible.role: Accessible.List
+                Accessible.name: qsTr("Items to add")
                 width: allScroll.width
                 columns: 2
                 columnSpacing: Theme.spacingSmall
