@@ -28,8 +28,13 @@ Platform::Services withDefaults(Platform::Services s)
         s.dataFolder = Storage::defaultDataFolder();
     Storage::setDataFolder(s.dataFolder);
     s.dataFolder = Storage::dataFolder();
-    if (s.documentsFolder.isEmpty())
-        s.documentsFolder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    // Under the manual clock (tests, scenarios, benchmarks) nothing reaches the
+    // user's own documents: exports stay in the run's data folder.
+    if (s.documentsFolder.isEmpty()) {
+        s.documentsFolder = s.clockMode == Runtime::Mode::Manual
+            ? s.dataFolder + QStringLiteral("/Documents")
+            : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    }
     if (!s.clock)
         s.clock = std::make_shared<RealClock>();
     if (!s.preferences)

@@ -35,7 +35,8 @@ public:
         std::shared_ptr<adsdk::SandboxScript> adScript;
         RuntimePlatform runtimePlatform = currentRuntimePlatform();
         QString dataFolder;
-        // Where files the user exports go; empty: the user's documents folder.
+        // Where files the user exports go; empty: the user's documents folder
+        // (with the manual clock: "Documents" in the data folder).
         QString documentsFolder;
         QLocale locale;
     };

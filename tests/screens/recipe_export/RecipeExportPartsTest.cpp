@@ -37,13 +37,25 @@ private:
 TemporaryHome *const g_home =
     static_cast<TemporaryHome *>(::testing::AddGlobalTestEnvironment(new TemporaryHome)); // NOLINT
 
-TEST(RecipeExportFolder, ThePlatformsDefaultIsTheUsersDocumentsFolder)
+// The app exports to the user's documents folder; anything run on the manual
+// clock (tests, scenarios, benchmarks) to its own data folder, whatever it taps.
+TEST(RecipeExportFolder, ThePlatformsDefaultIsTheUsersDocumentsFolderOutsideTests)
 {
     TempDir data;
-    platform::Platform::Services services;
-    services.dataFolder = data.path();
-    const platform::Platform platform(services);
-    EXPECT_EQ(platform.documentsFolder(), g_home->path() + QStringLiteral("/Documents"));
+    const struct {
+        platform::Runtime::Mode mode;
+        QString folder;
+    } cases[] = {
+        {platform::Runtime::Mode::Real, g_home->path() + QStringLiteral("/Documents")},
+        {platform::Runtime::Mode::Manual, data.path() + QStringLiteral("/Documents")},
+    };
+    for (const auto &c : cases) {
+        platform::Platform::Services services;
+        services.dataFolder = data.path();
+        services.clockMode = c.mode;
+        const platform::Platform platform(services);
+        EXPECT_EQ(platform.documentsFolder(), c.folder);
+    }
 }
 
 TEST(RecipeExportFolder, AMissingFolderIsMadeAndTheFileWrittenWhole)
