@@ -278,6 +278,11 @@ TEST_F(SavedSheetStoreTest, FailedSaveSaysWhyAndLeavesTheFileAsItWas)
              const PermissionsSet readOnly(path, kReadOnly);
              save();
          }},
+        {"file without read permission", "database unavailable",
+         [](const QString &path, const std::function<void()> &save) {
+             const PermissionsSet unreadable(path, QFileDevice::WriteOwner);
+             save();
+         }},
     };
     ASSERT_NE(store.Save(costSheet("kept", 1)), 0);
     for (const Case &c : cases) {
@@ -318,4 +323,21 @@ TEST_F(SavedSheetStoreTest, UnreadableFileIsNeitherReadNorWritten)
     EXPECT_TRUE(store.Problem().startsWith("database unreadable"));
     EXPECT_EQ(readWholeFile(databasePath()), garbage);
     EXPECT_TRUE(filesStartingWith(dir.path(), DataManager::DatabaseName + ".unreadable").isEmpty());
+}
+
+// Tables of that name but another shape (another program's, or a later
+// version's) are never rebuilt: the save fails and leaves them as they are.
+TEST_F(SavedSheetStoreTest, SheetTableOfAnotherShapeIsNotWrittenOver)
+{
+    SqliteProbe(databasePath())
+        .exec("CREATE TABLE SavedSheet (Id integer PRIMARY KEY, Title text);"
+              "INSERT INTO SavedSheet VALUES (7, 'theirs');");
+    EXPECT_EQ(store.Save(costSheet("mine", 1)), 0);
+    EXPECT_TRUE(store.Problem().contains("no column named Kind")) << store.Problem().toStdString();
+    EXPECT_TRUE(store.List(SheetKind::Cost).empty());
+    EXPECT_TRUE(store.Problem().contains("no such column")) << store.Problem().toStdString();
+    EXPECT_EQ(SqliteProbe(databasePath()).rows("SELECT * FROM SavedSheet"),
+              (std::vector<std::vector<std::string>>{{"7", "theirs"}}));
+    EXPECT_TRUE(
+        SqliteProbe(databasePath()).rows("SELECT name FROM sqlite_master WHERE name = 'SavedSheetItem'").empty());
 }
