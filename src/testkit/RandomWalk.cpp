@@ -23,8 +23,33 @@ namespace {
 // on purpose (other cultures' separators, other digits, overflows).
 const char *const kNumberTexts[] = {"0",  "1",   "2",   "5",   "8",   "10",   "12",  "20",  "25",    "33.3",
                                     "50", "100", "150", "200", "250", "1000", "0.5", "2.5", "0.001", "7.25"};
-const char *const kGarbageTexts[] = {"",    "abc", "1e309", "-1e309", "-0",    "12,5", "\u0661\u0662", "-3", "1e3",
-                                     "nan", "inf", " 7 ",   "12.",    "1,000", "0x10", "5e-324",       "--1"};
+const char *const kGarbageTexts[] = {"",
+                                     "abc",
+                                     "1e309",
+                                     "-1e309",
+                                     "-0",
+                                     "12,5",
+                                     "\u0661\u0662",
+                                     "-3",
+                                     "1e3",
+                                     "nan",
+                                     "inf",
+                                     " 7 ",
+                                     "12.",
+                                     "1,000",
+                                     "0x10",
+                                     "5e-324",
+                                     "--1",
+                                     "+5",
+                                     "1e-400",
+                                     ".5",
+                                     "5.",
+                                     "1.000,5",
+                                     "\u0662\u066b\u0665",
+                                     "<b>Rose</b>",
+                                     "Rose \U0001F339",
+                                     "%1 %n",
+                                     "\"quoted\""};
 
 QString longDigits(int length, char digit)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ChooserProbe.h"
 #include "CostScreenProbe.h"
 #include "MixScreenProbe.h"
 
@@ -16,6 +17,22 @@
 // The list screens' own checks (those the screen tests run after every
 // operation) as walk checks: each probes its screen while it is shown, and
 // its test failures become the problems.
+// The probe's test failures while it checks, as problems.
+template <class Probe>
+QStringList failuresOf(const Probe &probe)
+{
+    ::testing::TestPartResultArray failures;
+    {
+        const ::testing::ScopedFakeTestPartResultReporter intercept(
+            ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
+        probe.expectConsistent("after the step");
+    }
+    QStringList found;
+    for (int k = 0; k < failures.size(); ++k)
+        found.append(QString::fromStdString(failures.GetTestPartResult(k).message()));
+    return found;
+}
+
 template <class Panel, class Probe>
 class ListScreenCheck final : public testkit::WalkCheck {
 public:
@@ -39,16 +56,7 @@ public:
             return {};
         if (!m_probe.panel->isVisible())
             return {}; // some checks read controls that only show with the screen
-        ::testing::TestPartResultArray failures;
-        {
-            const ::testing::ScopedFakeTestPartResultReporter intercept(
-                ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
-            m_probe.expectConsistent("after the step");
-        }
-        QStringList found;
-        for (int k = 0; k < failures.size(); ++k)
-            found.append(QString::fromStdString(failures.GetTestPartResult(k).message()));
-        return found;
+        return failuresOf(m_probe);
     }
 
 private:
@@ -71,6 +79,23 @@ private:
     QString m_scrollPath;
     std::unique_ptr<testkit::SceneDriver> m_driver;
     Probe m_probe;
+};
+
+// The kind chooser's entries against its selection, while it shows.
+class ChooserCheck final : public testkit::WalkCheck {
+public:
+    QString name() const override { return QStringLiteral("kind chooser entries"); }
+    void launched(platform::AppHost & /*host*/) override { m_probe = ChooserProbe(); }
+    QStringList problems(platform::AppHost &host) override
+    {
+        m_probe.chooser = host.scene().findComponent<ItemTypeSelectPanel>(true);
+        if (!m_probe.chooser || !m_probe.chooser->isVisible())
+            return {};
+        return failuresOf(m_probe);
+    }
+
+private:
+    ChooserProbe m_probe;
 };
 
 inline std::shared_ptr<testkit::WalkCheck> costScreenCheck()

@@ -8,10 +8,11 @@
 #include <gtest/gtest.h>
 
 #include <iostream>
+#include <string>
 #include <vector>
 
 // Seeded random walks over the whole app, checking after every step the list
-// screens, that no label shows "NaN" and that nothing logs an unexpected
+// screens and the kind chooser, that no label shows "NaN" and that nothing logs an unexpected
 // warning. scripts/walk runs long walks through the same test:
 //   CANDLE_WALK_STEPS  steps per walk (default 250)
 //   CANDLE_WALK_SEEDS  seeds, separated by spaces (default 1 2 3)
@@ -61,6 +62,7 @@ TEST_P(RandomWalkTest, EveryStepKeepsTheChecks)
     walk.addCheck(std::make_shared<testkit::NoNaNShownCheck>());
     walk.addCheck(costScreenCheck());
     walk.addCheck(mixScreenCheck());
+    walk.addCheck(std::make_shared<ChooserCheck>());
     const testkit::RandomWalk::Result result = walk.walk(fromEnvironment("CANDLE_WALK_STEPS", 250));
     if (result.passed()) {
         std::cout << testkit::RandomWalk::report(result).toStdString() << std::endl;
@@ -73,6 +75,9 @@ TEST_P(RandomWalkTest, EveryStepKeepsTheChecks)
                   << result.steps.size() << " steps)\nscenario: " << writeScenario(shortest).toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomWalkTest, ::testing::ValuesIn(walkSeeds()));
+INSTANTIATE_TEST_SUITE_P(Walks, RandomWalkTest, ::testing::ValuesIn(walkSeeds()),
+                         [](const ::testing::TestParamInfo<quint32> &info) {
+                             return "seed" + std::to_string(info.param);
+                         });
 
 } // namespace

@@ -134,20 +134,27 @@ public:
 
 TEST(RandomWalkShrink, AFailingWalkShrinksToTheStepsItNeeds)
 {
-    for (quint32 seed = 1; seed < 40; ++seed) {
-        testkit::RandomWalk walk(seed);
-        walk.addCheck(std::make_shared<TwoIngredientsCheck>());
-        const testkit::RandomWalk::Result failed = walk.walk(150);
-        if (failed.passed() || failed.steps.size() < 10)
-            continue;
-        const testkit::RandomWalk::Result shortest = walk.shrink(failed, 30);
-        EXPECT_FALSE(shortest.passed());
-        EXPECT_EQ(shortest.failedCheck, failed.failedCheck);
-        EXPECT_LT(shortest.steps.size(), failed.steps.size() / 2)
-            << testkit::RandomWalk::report(shortest).toStdString();
-        return;
-    }
-    FAIL() << "no seed added two ingredients";
+    using Kind = testkit::WalkStep::Kind;
+    const testkit::WalkStep toWeight{Kind::Tap, QStringLiteral("mainMenuPanel/ShowWeightCalsPanel"), {}, 0};
+    const testkit::WalkStep back{Kind::Tap, QStringLiteral("WeightCalculatorPanel/ShowMenuPanel"), {}, 0};
+    const testkit::WalkStep toBlend{Kind::Tap, QStringLiteral("mainMenuPanel/ShowMixPanel"), {}, 0};
+    const testkit::WalkStep add{Kind::Tap, QStringLiteral("MixIngredientsPanel/AddItemButton"), {}, 0};
+    const testkit::WalkStep wait{Kind::Advance, {}, {}, 1};
+    const QList<testkit::WalkStep> steps = {toWeight, back, toWeight, back, wait, toBlend, wait,
+                                            add,      wait, wait,     add,  wait, wait};
+
+    testkit::RandomWalk walk(1);
+    walk.addCheck(std::make_shared<TwoIngredientsCheck>());
+    const testkit::RandomWalk::Result failed = walk.replay(steps);
+    ASSERT_FALSE(failed.passed());
+    ASSERT_EQ(failed.steps.size(), 11) << "fails at the second add";
+
+    const testkit::RandomWalk::Result shortest = walk.shrink(failed, 40);
+    EXPECT_EQ(shortest.failedCheck, failed.failedCheck);
+    QStringList lines;
+    for (const testkit::WalkStep &step : shortest.steps)
+        lines.append(step.scenarioLine());
+    EXPECT_EQ(lines, QStringList({toBlend.scenarioLine(), add.scenarioLine(), add.scenarioLine()}));
 }
 
 } // namespace

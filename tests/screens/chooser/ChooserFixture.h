@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ChooserProbe.h"
 #include "SceneFixture.h"
 
 #include "core/CostEntityType.h"
@@ -18,14 +19,9 @@
 #include <string>
 #include <vector>
 
-// The scene's kind chooser, with checks of what must hold after every step:
-// each shown chosen entry stands for one key of the selection, in key order;
-// the pool made its 40 entries once; wax and fragrance oil are greyed exactly
-// while chosen.
-class ChooserFixture : public SceneFixture {
+// The scene's kind chooser, with the checks of ChooserProbe after every step.
+class ChooserFixture : public SceneFixture, protected ChooserProbe {
 protected:
-    using Kind = CostEntityType;
-
     void SetUp() override
     {
         SceneFixture::SetUp();
@@ -60,87 +56,9 @@ protected:
         return list ? *list : std::vector<Kind>();
     }
 
-    QQuickItem *allContent() const { return chooser->allContent.item(); }
-    QQuickItem *selectedContent() const { return chooser->selectedContent.item(); }
-
-    QList<SelectableItemTypeSlot *> allEntries() const
-    {
-        QList<SelectableItemTypeSlot *> entries;
-        for (QQuickItem *child : allContent()->childItems()) {
-            if (auto *entry = qobject_cast<SelectableItemTypeSlot *>(child))
-                entries.append(entry);
-        }
-        return entries;
-    }
-    SelectableItemTypeSlot *entryOf(Kind kind) const
-    {
-        for (SelectableItemTypeSlot *entry : allEntries()) {
-            if (entry->Type == kind)
-                return entry;
-        }
-        return nullptr;
-    }
-    // The shown chosen entries, top to bottom.
-    QList<SelectedItemTypeSlot *> shownEntries() const
-    {
-        QList<SelectedItemTypeSlot *> shown;
-        for (QQuickItem *child : selectedContent()->childItems()) {
-            auto *entry = qobject_cast<SelectedItemTypeSlot *>(child);
-            if (entry && entry->isVisible())
-                shown.append(entry);
-        }
-        return shown;
-    }
-    std::vector<int> keys() const
-    {
-        std::vector<int> all;
-        for (const auto &[key, kind] : chooser->selection())
-            all.push_back(key);
-        return all;
-    }
-    std::vector<Kind> chosenKinds() const
-    {
-        std::vector<Kind> all;
-        for (const auto &[key, kind] : chooser->selection())
-            all.push_back(kind);
-        return all;
-    }
-
     void choose(Kind kind) { entryOf(kind)->SelectItem(); }
     // Taps the shown chosen entry at position k, as a person does.
     void remove(int k) { tap(QStringLiteral("ItemTypeSelectPanel/selectedContent/%1").arg(k)); }
 
-    static bool greyable(Kind kind) { return kind == Kind::W_Wax || kind == Kind::W_FragranceOils; }
-
-    void expectConsistent(const std::string &step) const
-    {
-        SCOPED_TRACE(step);
-        ASSERT_LE(chooser->selection().size(), std::size_t(ItemTypeSelectPanel::Limit));
-        int pooled = 0;
-        for (QQuickItem *child : selectedContent()->childItems())
-            pooled += qobject_cast<SelectedItemTypeSlot *>(child) ? 1 : 0;
-        EXPECT_EQ(pooled, ItemTypeSelectPanel::PoolSize) << "entries were made or lost";
-
-        const QList<SelectedItemTypeSlot *> shown = shownEntries();
-        ASSERT_EQ(std::size_t(shown.size()), chooser->selection().size());
-        auto key = chooser->selection().begin();
-        for (SelectedItemTypeSlot *entry : shown) {
-            EXPECT_EQ(entry->index(), key->first);
-            EXPECT_EQ(entry->type(), key->second) << "key " << key->first;
-            EXPECT_EQ(entry->nameText.textUtf8(), StringConvert::TypeToString(key->second));
-            ++key;
-        }
-
-        const QList<SelectableItemTypeSlot *> entries = allEntries();
-        ASSERT_EQ(entries.size(), 11);
-        for (SelectableItemTypeSlot *entry : entries) {
-            const bool greyed = greyable(entry->Type) && chooser->holds(entry->Type);
-            EXPECT_EQ(entry->isDisabled(), greyed) << StringConvert::TypeToString(entry->Type);
-            EXPECT_EQ(entry->entryImage.color(), greyed ? QColor(176, 176, 176, 255) : QColor(223, 243, 155, 255))
-                << StringConvert::TypeToString(entry->Type);
-        }
-    }
-
-    ItemTypeSelectPanel *chooser = nullptr;
     CostCalculatorPanel *costPanel = nullptr;
 };
