@@ -37,6 +37,16 @@ QtObject {
     readonly property color chartPieces: "#F5B841"
     readonly property color chartLabour: "#9CC58A"
     readonly property color chartAdditionalCosts: "#C9AEE8"
+    // The colour of a part by its key ("Wax", "FragranceOil", "Pieces", "Labour", "AdditionalCosts").
+    function chartColor(key: string): color {
+        switch (key) {
+        case "Wax": return chartWax
+        case "FragranceOil": return chartFragranceOil
+        case "Pieces": return chartPieces
+        case "Labour": return chartLabour
+        default: return chartAdditionalCosts
+        }
+    }
 
     readonly property int touchTarget: 48
     readonly property int margin: 16

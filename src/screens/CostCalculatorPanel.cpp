@@ -6,7 +6,10 @@
 #include "core/StringConvert.h"
 #include "core/Utils.h"
 #include "data/UserConfigManager.h"
+#include "platform/Platform.h"
 #include "screens/OverlayToggle.h"
+
+#include <cmath>
 
 CostCalculatorPanel::CostCalculatorPanel(QQuickItem *parent)
     : platform::SceneComponent(parent)
@@ -25,6 +28,7 @@ void CostCalculatorPanel::SetPanel(std::shared_ptr<CostFactsheet> costFactsheet)
     // A sheet holds at most one item per row; kinds listed beyond that are dropped.
     if (int(_factsheet->CostItems.size()) > _limit)
         _factsheet->CostItems.resize(std::size_t(_limit));
+    m_priceSuggestion.load(platform().preferences());
     PricePerCandleValuteText.setText(StringConvert::ToString(_factsheet->CostValute));
     setCandle(_factsheet->Candle);
     addPairs(_factsheet->CostItems);
@@ -164,10 +168,25 @@ void CostCalculatorPanel::Calculate()
     }
     tempCandle->Price = tempPrice;
     CostPerCandle.setText(NumberText::Format(tempPrice, "0.##"));
-    if (detailsPanel)
+    showPriceSuggestion();
+    if (detailsPanel) {
         detailsPanel->SetPanel(isZero, _factsheet->GetEntities(CostEntityType::W_Wax),
                                _factsheet->GetEntities(CostEntityType::W_FragranceOils), *tempCandle,
                                _factsheet->CostValute);
+        detailsPanel->showBreakdown(*_factsheet, isZero);
+    }
+}
+
+// A cost that is not a number suggests no price at all.
+void CostCalculatorPanel::showPriceSuggestion()
+{
+    const QString symbol = QString::fromStdString(StringConvert::ToString(_factsheet->CostValute));
+    auto price = [&](double value) {
+        return std::isnan(value) ? QStringLiteral("\u2014")
+                                 : QString::fromStdString(NumberText::Format(value, "0.##")) + symbol;
+    };
+    WholesalePriceText.setText(price(m_priceSuggestion.wholesale(tempPrice)));
+    RetailPriceText.setText(price(m_priceSuggestion.retail(tempPrice)));
 }
 
 void CostCalculatorPanel::setResponseMessage(const QString &message)

@@ -5,6 +5,7 @@
 #include "core/CostFactsheet.h"
 #include "platform/SceneComponent.h"
 #include "platform/Widgets.h"
+#include "screens/PriceSuggestion.h"
 #include "screens/chooser/ItemTypeSelectPanel.h"
 #include "screens/cost/AddCostReportItemPanel.h"
 #include "screens/cost/CostPageCandleSlot.h"
@@ -29,6 +30,9 @@ class CostCalculatorPanel : public platform::SceneComponent {
     Q_PROPERTY(QQuickItem *costPerCandle READ get_costPerCandle WRITE set_costPerCandle)
     Q_PROPERTY(
         QQuickItem *pricePerCandleValuteText READ get_pricePerCandleValuteText WRITE set_pricePerCandleValuteText)
+    // The suggested wholesale and retail prices of one candle.
+    Q_PROPERTY(QQuickItem *wholesalePriceText READ get_wholesalePriceText WRITE set_wholesalePriceText)
+    Q_PROPERTY(QQuickItem *retailPriceText READ get_retailPriceText WRITE set_retailPriceText)
     Q_PROPERTY(QQmlComponent *weightSlotTemplate MEMBER WeightSlotTemplate)
     Q_PROPERTY(QQmlComponent *quantitySlotTemplate MEMBER QuantitySlotTemplate)
     Q_PROPERTY(AddCostReportItemPanel *addItemPanel MEMBER AddItemPanel)
@@ -45,6 +49,8 @@ class CostCalculatorPanel : public platform::SceneComponent {
     CANDLE_WIDGET(ScreenObject, ScrollPanel, scrollPanel)
     CANDLE_WIDGET(Label, CostPerCandle, costPerCandle)
     CANDLE_WIDGET(Label, PricePerCandleValuteText, pricePerCandleValuteText)
+    CANDLE_WIDGET(Label, WholesalePriceText, wholesalePriceText)
+    CANDLE_WIDGET(Label, RetailPriceText, retailPriceText)
     CANDLE_WIDGET(ScreenObject, AddItemButton, addItemButton)
     CANDLE_WIDGET(ScreenObject, MenuPanel, menuPanel)
     CANDLE_WIDGET(ScreenObject, InfoPanel, infoPanel)
@@ -109,6 +115,7 @@ private:
     void checkPercentage(CostEntityType wType);
     void openSavedSheet(const SavedSheet &sheet);
     void setResponseMessage(const QString &message);
+    void showPriceSuggestion();
 
     std::shared_ptr<CostFactsheet> _factsheet;
     bool _poolsetted = false;
@@ -118,6 +125,8 @@ private:
     std::shared_ptr<CandleEntity> tempCandle;
     double tempPrice = 0;
     bool isZero = true;
+    // Read each time the screen is shown: the multipliers change in settings.
+    PriceSuggestion m_priceSuggestion;
     bool m_menuShown = false;
     bool m_infoShown = false;
     bool m_messageShown = false;

@@ -19,6 +19,8 @@ CostCalculatorPanel {
     costPerCandle: result.costLabel
     pricePerCandleValuteText: result.currencyLabel
     responseMessageText: result.messageLabel
+    wholesalePriceText: result.wholesaleLabel
+    retailPriceText: result.retailLabel
     detailsPanel: result.details
     weightSlotTemplate: Component { CostWeightSlotView {} }
     quantitySlotTemplate: Component { CostQuantitySlotView {} }

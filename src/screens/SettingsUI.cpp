@@ -7,6 +7,7 @@
 #include "platform/Clock.h"
 #include "platform/EventSystem.h"
 #include "platform/Platform.h"
+#include "platform/PreferenceStore.h"
 
 SettingsUI::SettingsUI(QQuickItem *parent)
     : platform::SceneComponent(parent)
@@ -33,7 +34,14 @@ void SettingsUI::setUI()
     costValuteText.setText(StringConvert::ToCurrencyCode(_costValute));
     m_fillingInputs = true;
     laborValueInput.setText(NumberText::Format(_defaultCostPerHour, "0.##"));
+    const platform::PreferenceStore &store = platform().preferences();
+    wholesaleMultiplierInput.setText(
+        NumberText::Format(PriceSuggestion::read(store, PriceSuggestion::Multiplier::Wholesale), "0.##"));
+    retailMultiplierInput.setText(
+        NumberText::Format(PriceSuggestion::read(store, PriceSuggestion::Multiplier::Retail), "0.##"));
     m_fillingInputs = false;
+    wholesaleMessageText.setText(QString());
+    retailMessageText.setText(QString());
     laborCurrnecy.setText(StringConvert::ToString(_costValute));
 }
 
@@ -60,6 +68,32 @@ void SettingsUI::ChangeCostPerHourValue()
     if (m_fillingInputs)
         return;
     UserConfigManager::SetCostPerHourValute(NumberText::Parse(laborValueInput.textUtf8()));
+}
+
+void SettingsUI::changeWholesaleMultiplier()
+{
+    changeMultiplier(PriceSuggestion::Multiplier::Wholesale, wholesaleMultiplierInput, wholesaleMessageText);
+}
+
+void SettingsUI::changeRetailMultiplier()
+{
+    changeMultiplier(PriceSuggestion::Multiplier::Retail, retailMultiplierInput, retailMessageText);
+}
+
+// A multiplier is saved only when it is one; otherwise the stored one stays
+// and the message says what is wanted. The input keeps what was typed.
+void SettingsUI::changeMultiplier(PriceSuggestion::Multiplier which, const platform::TextInput &input,
+                                  const platform::Label &message)
+{
+    if (m_fillingInputs)
+        return;
+    const std::optional<double> multiplier = PriceSuggestion::parse(input.textUtf8());
+    if (!multiplier) {
+        message.setText(PriceSuggestion::rangeMessage());
+        return;
+    }
+    PriceSuggestion::write(platform().preferences(), which, *multiplier);
+    message.setText(QString());
 }
 
 // The chooser in settings mode, with every kind on offer and the current

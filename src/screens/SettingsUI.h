@@ -6,14 +6,15 @@
 #include "platform/GameUIEvent.h"
 #include "platform/SceneComponent.h"
 #include "platform/Widgets.h"
+#include "screens/PriceSuggestion.h"
 #include "screens/chooser/ItemTypeSelectPanel.h"
 
 #include <QDateTime>
 #include <QPointer>
 
-// Unit system, currency, labour rate per hour and default cost items; the
-// about and support-us panels; and a hidden press-and-hold that opens the
-// debug log.
+// Unit system, currency, labour rate per hour, the multipliers of the
+// suggested prices and default cost items; the about and support-us panels;
+// and a hidden press-and-hold that opens the debug log.
 class SettingsUI : public platform::SceneComponent {
     Q_OBJECT
     QML_ELEMENT
@@ -21,6 +22,12 @@ class SettingsUI : public platform::SceneComponent {
     Q_PROPERTY(QQuickItem *costValuteText READ get_costValuteText WRITE set_costValuteText)
     Q_PROPERTY(QQuickItem *laborValueInput READ get_laborValueInput WRITE set_laborValueInput)
     Q_PROPERTY(QQuickItem *laborCurrnecy READ get_laborCurrnecy WRITE set_laborCurrnecy)
+    Q_PROPERTY(
+        QQuickItem *wholesaleMultiplierInput READ get_wholesaleMultiplierInput WRITE set_wholesaleMultiplierInput)
+    Q_PROPERTY(QQuickItem *retailMultiplierInput READ get_retailMultiplierInput WRITE set_retailMultiplierInput)
+    // Why a typed multiplier was not saved; empty while the last one was.
+    Q_PROPERTY(QQuickItem *wholesaleMessageText READ get_wholesaleMessageText WRITE set_wholesaleMessageText)
+    Q_PROPERTY(QQuickItem *retailMessageText READ get_retailMessageText WRITE set_retailMessageText)
     Q_PROPERTY(ItemTypeSelectPanel *selectCostItemsPanel READ get_selectCostItemsPanel WRITE set_selectCostItemsPanel)
     Q_PROPERTY(DebugPanel *debugPanel READ get_debugPanel WRITE set_debugPanel)
     // The screen object that carries the about panel.
@@ -29,6 +36,10 @@ class SettingsUI : public platform::SceneComponent {
     CANDLE_WIDGET(Label, costValuteText, costValuteText)
     CANDLE_WIDGET(TextInput, laborValueInput, laborValueInput)
     CANDLE_WIDGET(Label, laborCurrnecy, laborCurrnecy)
+    CANDLE_WIDGET(TextInput, wholesaleMultiplierInput, wholesaleMultiplierInput)
+    CANDLE_WIDGET(TextInput, retailMultiplierInput, retailMultiplierInput)
+    CANDLE_WIDGET(Label, wholesaleMessageText, wholesaleMessageText)
+    CANDLE_WIDGET(Label, retailMessageText, retailMessageText)
     CANDLE_WIDGET(ScreenObject, AboutPanel, aboutPanel)
 
 public:
@@ -41,6 +52,8 @@ public:
     Q_INVOKABLE void ChangeWeightCurencie();
     Q_INVOKABLE void ChangeCostCurencie();
     Q_INVOKABLE void ChangeCostPerHourValue();
+    Q_INVOKABLE void changeWholesaleMultiplier();
+    Q_INVOKABLE void changeRetailMultiplier();
     Q_INVOKABLE void SetDefaultReportItems();
     Q_INVOKABLE void ShowAboutPanel();
     Q_INVOKABLE void ShowSupportUs_Button();
@@ -59,6 +72,8 @@ private:
     void setUI();
     void setAboutPanel(bool active);
     void endHold();
+    void changeMultiplier(PriceSuggestion::Multiplier which, const platform::TextInput &input,
+                          const platform::Label &message);
 
     QPointer<ItemTypeSelectPanel> SelectCostItemsPanel;
     QPointer<DebugPanel> debugPanel;
@@ -68,6 +83,6 @@ private:
     GameUIEvent _uiEvent;
     bool isButtonDown = false;
     QDateTime pressedTime;
-    // setUI() writing the rate input is not an edit of the rate.
+    // setUI() writing the inputs is not an edit of the values.
     bool m_fillingInputs = false;
 };

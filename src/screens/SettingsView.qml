@@ -19,6 +19,10 @@ SettingsUI {
     costValuteText: currencyValue
     laborValueInput: rateInput
     laborCurrnecy: rateSymbol
+    wholesaleMultiplierInput: wholesaleRow.input
+    wholesaleMessageText: wholesaleRow.message
+    retailMultiplierInput: retailRow.input
+    retailMessageText: retailRow.message
 
     component SectionTitle: Label {
         font.pixelSize: Theme.fontSmall
@@ -119,6 +123,64 @@ SettingsUI {
             }
         }
     }
+    // A multiplier typed in place, and under it why a typed one was not saved.
+    component MultiplierRow: Item {
+        id: multiplierRow
+        property string title
+        property string detail
+        property string iconName
+        property alias input: multiplierInput
+        property alias inputName: multiplierInput.objectName
+        property alias message: multiplierMessage
+        property alias messageName: multiplierMessage.objectName
+        signal edited()
+        Layout.fillWidth: true
+        implicitHeight: multiplierColumn.implicitHeight + 2 * Theme.spacingMedium
+        ColumnLayout {
+            id: multiplierColumn
+            x: Theme.margin
+            y: Theme.spacingMedium
+            width: parent.width - 2 * Theme.margin
+            spacing: Theme.spacingXSmall
+            RowLayout {
+                spacing: Theme.spacingMedium
+                Layout.fillWidth: true
+                RowIcon { iconName: multiplierRow.iconName }
+                RowTitles {
+                    title: multiplierRow.title
+                    detail: multiplierRow.detail
+                }
+                Label {
+                    text: "\u00D7"
+                    font.pixelSize: Theme.fontBody
+                    font.weight: Font.DemiBold
+                    color: Theme.primaryDark
+                }
+                TextField {
+                    id: multiplierInput
+                    Accessible.name: multiplierRow.title
+                    font.pixelSize: Theme.fontField
+                    color: Theme.text
+                    horizontalAlignment: TextInput.AlignRight
+                    inputMethodHints: Qt.ImhFormattedNumbersOnly
+                    selectByMouse: true
+                    Layout.preferredWidth: 72
+                    Layout.preferredHeight: Theme.touchTarget + Theme.spacingSmall
+                    onTextChanged: multiplierRow.edited()
+                }
+            }
+            Label {
+                id: multiplierMessage
+                visible: text !== ""
+                font.pixelSize: Theme.fontSmall
+                font.weight: Font.Medium
+                color: Theme.error
+                wrapMode: Text.WordWrap
+                Layout.fillWidth: true
+                Layout.leftMargin: Theme.touchTarget - Theme.spacingXSmall + Theme.spacingMedium
+            }
+        }
+    }
     component ValueText: Label {
         font.pixelSize: Theme.fontBody
         font.weight: Font.DemiBold
@@ -210,6 +272,29 @@ SettingsUI {
                             Layout.minimumWidth: Theme.spacingLarge
                         }
                     }
+                }
+            }
+
+            SectionTitle { text: qsTr("Price suggestion") }
+            Group {
+                MultiplierRow {
+                    id: wholesaleRow
+                    inputName: "wholesaleMultiplierInput"
+                    messageName: "wholesaleMessageText"
+                    title: qsTr("Wholesale multiplier")
+                    detail: qsTr("Wholesale price = cost per candle \u00D7 this")
+                    iconName: "menu_cost"
+                    onEdited: panel.changeWholesaleMultiplier()
+                }
+                Hairline {}
+                MultiplierRow {
+                    id: retailRow
+                    inputName: "retailMultiplierInput"
+                    messageName: "retailMessageText"
+                    title: qsTr("Retail multiplier")
+                    detail: qsTr("Retail price = wholesale price \u00D7 this")
+                    iconName: "gift"
+                    onEdited: panel.changeRetailMultiplier()
                 }
             }
 

@@ -3,13 +3,15 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Candle.Platform
 
-// The foot of the cost screen: the cost of one candle, large, the message
-// line and the wax and oil split.
+// The foot of the cost screen: the cost of one candle, large, the prices it
+// suggests, the message line and the wax and oil split.
 Rectangle {
     id: bar
     property alias costLabel: cost
     property alias currencyLabel: currency
     property alias messageLabel: message
+    property alias wholesaleLabel: wholesale
+    property alias retailLabel: retail
     property alias details: details
     property bool messageShown: false
     signal recipeClicked()
@@ -101,6 +103,41 @@ Rectangle {
                     color: recipeButton.down ? Theme.accentPressed : Theme.accent
                 }
             }
+        }
+        // What one candle might sell for, by the multipliers in settings.
+        RowLayout {
+            spacing: Theme.spacingXSmall
+            Layout.fillWidth: true
+            Label {
+                text: qsTr("Wholesale")
+                font.pixelSize: Theme.fontNote
+                color: Theme.textOnPrimaryMuted
+            }
+            Label {
+                id: wholesale
+                objectName: "WholesalePriceText"
+                font.pixelSize: Theme.fontNote
+                font.weight: Font.DemiBold
+                color: Theme.textOnPrimary
+                elide: Text.ElideRight
+                Layout.maximumWidth: (bar.width - 2 * Theme.margin) / 3
+            }
+            Label {
+                text: qsTr("Retail")
+                font.pixelSize: Theme.fontNote
+                color: Theme.textOnPrimaryMuted
+                Layout.leftMargin: Theme.spacingMedium
+            }
+            Label {
+                id: retail
+                objectName: "RetailPriceText"
+                font.pixelSize: Theme.fontNote
+                font.weight: Font.DemiBold
+                color: Theme.textOnPrimary
+                elide: Text.ElideRight
+                Layout.maximumWidth: (bar.width - 2 * Theme.margin) / 3
+            }
+            Item { Layout.fillWidth: true }
         }
         Rectangle {
             visible: bar.messageShown

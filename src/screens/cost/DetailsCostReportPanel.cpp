@@ -21,6 +21,19 @@ void DetailsCostReportPanel::SetPanel(bool isZero, const CostItemList &waxItem, 
     setActive(true);
 }
 
+// A refused calculation costs 0, and so does each of its parts.
+void DetailsCostReportPanel::showBreakdown(const CostFactsheet &sheet, bool isZero)
+{
+    const CostBreakdown breakdown(isZero ? CostBreakdown::Amounts{} : CostBreakdown::amountsOf(sheet));
+    m_breakdown.show(breakdown, sheet.CostValute);
+}
+
+void DetailsCostReportPanel::toggleBreakdown()
+{
+    m_breakdownExpanded = !m_breakdownExpanded;
+    emit breakdownExpandedChanged();
+}
+
 void DetailsCostReportPanel::Close()
 {
     vaxValue = 0;

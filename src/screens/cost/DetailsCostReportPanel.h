@@ -1,12 +1,15 @@
 #pragma once
 
 #include "core/CandleEntity.h"
+#include "core/CostFactsheet.h"
 #include "core/CostItem.h"
 #include "core/CostValuteEnum.h"
 #include "platform/SceneComponent.h"
 #include "platform/Widgets.h"
+#include "screens/cost/CostBreakdownModel.h"
 
-// What the wax and the fragrance oils add to the cost of one candle.
+// What the wax and the fragrance oils add to the cost of one candle, and a
+// breakdown of the whole cost into its parts.
 class DetailsCostReportPanel : public platform::SceneComponent {
     Q_OBJECT
     QML_ELEMENT
@@ -14,6 +17,9 @@ class DetailsCostReportPanel : public platform::SceneComponent {
     Q_PROPERTY(QQuickItem *vaxCurrencyText READ get_vaxCurrencyText WRITE set_vaxCurrencyText)
     Q_PROPERTY(QQuickItem *oilValueText READ get_oilValueText WRITE set_oilValueText)
     Q_PROPERTY(QQuickItem *oilCurrencyText READ get_oilCurrencyText WRITE set_oilCurrencyText)
+    Q_PROPERTY(CostBreakdownModel *breakdown READ breakdown CONSTANT)
+    // The look: the breakdown's legend is folded out.
+    Q_PROPERTY(bool breakdownExpanded READ isBreakdownExpanded NOTIFY breakdownExpandedChanged)
     CANDLE_WIDGET(Label, VaxValueText, vaxValueText)
     CANDLE_WIDGET(Label, VaxCurrencyText, vaxCurrencyText)
     CANDLE_WIDGET(Label, OilValueText, oilValueText)
@@ -27,6 +33,19 @@ public:
                   CostValuteEnum costType);
     Q_INVOKABLE void Close();
 
+    // The parts of the sheet's cost per candle; isZero as for SetPanel.
+    void showBreakdown(const CostFactsheet &sheet, bool isZero);
+    Q_INVOKABLE void toggleBreakdown();
+    CostBreakdownModel *breakdown() { return &m_breakdown; }
+    bool isBreakdownExpanded() const { return m_breakdownExpanded; }
+
     double vaxValue = 0;
     double oilValue = 0;
+
+signals:
+    void breakdownExpandedChanged();
+
+private:
+    CostBreakdownModel m_breakdown;
+    bool m_breakdownExpanded = false;
 };

@@ -4,11 +4,12 @@ import QtQuick.Layouts
 import Candle.Platform
 import Candle.Screens
 
-// What the wax and the fragrance oils add to one candle, under the cost.
+// What the wax and the fragrance oils add to one candle, under the cost, and
+// a bar of every part of the cost that folds out into a legend.
 DetailsCostReportPanel {
     id: details
     objectName: "DetailsCostReportPanel"
-    implicitHeight: 44
+    implicitHeight: column.implicitHeight
     visible: false
 
     vaxValueText: waxShare.value
@@ -45,30 +46,166 @@ DetailsCostReportPanel {
         }
     }
 
-    RowLayout {
-        anchors.fill: parent
-        spacing: Theme.spacingLarge
-        Share {
-            id: waxShare
-            caption: qsTr("Wax")
-            valueName: "VaxValueText"
-            currencyName: "VaxCurrencyText"
+    ColumnLayout {
+        id: column
+        width: parent.width
+        spacing: 0
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.preferredHeight: 44
+            spacing: Theme.spacingLarge
+            Share {
+                id: waxShare
+                caption: qsTr("Wax")
+                valueName: "VaxValueText"
+                currencyName: "VaxCurrencyText"
+            }
+            Share {
+                id: oilShare
+                caption: qsTr("Fragrance oil")
+                valueName: "OilValueText"
+                currencyName: "OilCurrencyText"
+            }
+            Item { Layout.fillWidth: true }
+            ToolButton {
+                objectName: "Close"
+                Accessible.name: qsTr("Hide the wax and oil split")
+                icon.source: "qrc:/UiIcons/close.svg"
+                icon.color: Theme.textOnPrimary
+                implicitWidth: 44
+                implicitHeight: 44
+                onClicked: details.Close()
+            }
         }
-        Share {
-            id: oilShare
-            caption: qsTr("Fragrance oil")
-            valueName: "OilValueText"
-            currencyName: "OilCurrencyText"
+
+        // The bar is the button that folds the legend out.
+        AbstractButton {
+            id: breakdownToggle
+            objectName: "toggleBreakdown"
+            visible: details.breakdown.chartShown
+            Accessible.name: details.breakdownExpanded ? qsTr("Hide the cost breakdown") : qsTr("Show the cost breakdown")
+            Layout.fillWidth: true
+            implicitHeight: Theme.touchTarget
+            onClicked: details.toggleBreakdown()
+            // Declared as a child rather than inline, so that it can carry ids.
+            contentItem: toggleContent
+            RowLayout {
+                id: toggleContent
+                spacing: Theme.spacingSmall
+                // Each part takes its share of the width; a small gap at
+                // its end keeps neighbours apart.
+                Row {
+                    id: bar
+                    objectName: "BreakdownBar"
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: Theme.chartBarHeight
+                    Layout.alignment: Qt.AlignVCenter
+                    Repeater {
+                        model: details.breakdown
+                        Item {
+                            id: segment
+                            required property string partKey
+                            required property real share
+                            required property bool shown
+                            objectName: segment.partKey + "Segment"
+                            visible: segment.shown
+                            width: segment.share * (parent ? parent.width : 0)
+                            height: parent ? parent.height : 0
+                            Rectangle {
+                                width: Math.max(Theme.spacingTiny, parent.width - Theme.spacingTiny)
+                                height: parent.height
+                                radius: Math.min(width, height) / 2
+                                color: Theme.chartColor(segment.partKey)
+                            }
+                        }
+                    }
+                }
+                Label {
+                    text: qsTr("Breakdown")
+                    font.pixelSize: Theme.fontNote
+                    color: Theme.textOnPrimaryMuted
+                    Layout.alignment: Qt.AlignVCenter
+                }
+                Label {
+                    text: "\u203A"
+                    rotation: details.breakdownExpanded ? -90 : 90
+                    font.pixelSize: Theme.fontDisplay
+                    color: Theme.textOnPrimaryMuted
+                    horizontalAlignment: Text.AlignHCenter
+                    Layout.preferredWidth: Theme.spacingLarge + Theme.spacingXSmall
+                    Layout.alignment: Qt.AlignVCenter
+                }
+            }
+            background: Item {}
         }
-        Item { Layout.fillWidth: true }
-        ToolButton {
-            objectName: "Close"
-            Accessible.name: qsTr("Hide the wax and oil split")
-            icon.source: "qrc:/UiIcons/close.svg"
-            icon.color: Theme.textOnPrimary
-            implicitWidth: 44
-            implicitHeight: 44
-            onClicked: details.Close()
+        Label {
+            objectName: "BreakdownNote"
+            visible: !details.breakdown.chartShown
+            text: details.breakdown.note
+            font.pixelSize: Theme.fontNote
+            color: Theme.textOnPrimaryMuted
+            wrapMode: Text.WordWrap
+            bottomPadding: Theme.spacingSmall
+            Layout.fillWidth: true
+        }
+        ColumnLayout {
+            objectName: "BreakdownLegend"
+            visible: details.breakdown.chartShown && details.breakdownExpanded
+            spacing: Theme.spacingXSmall
+            Layout.fillWidth: true
+            Layout.bottomMargin: Theme.spacingSmall
+            Repeater {
+                model: details.breakdown
+                RowLayout {
+                    id: part
+                    required property string partKey
+                    required property string partName
+                    required property string amountText
+                    required property string shareText
+                    required property bool shown
+                    objectName: part.partKey + "Part"
+                    visible: part.shown
+                    spacing: Theme.spacingSmall
+                    Layout.fillWidth: true
+                    Rectangle {
+                        radius: Theme.spacingTiny
+                        color: Theme.chartColor(part.partKey)
+                        Layout.preferredWidth: Theme.chartSwatch
+                        Layout.preferredHeight: Theme.chartSwatch
+                        Layout.alignment: Qt.AlignVCenter
+                    }
+                    Label {
+                        objectName: "PartNameText"
+                        text: part.partName
+                        font.pixelSize: Theme.fontNote
+                        color: Theme.textOnPrimaryMuted
+                        elide: Text.ElideRight
+                        Layout.fillWidth: true
+                    }
+                    Label {
+                        objectName: "PartAmountText"
+                        text: part.amountText
+                        font.pixelSize: Theme.fontNote
+                        font.weight: Font.DemiBold
+                        color: Theme.textOnPrimary
+                        horizontalAlignment: Text.AlignRight
+                    }
+                    Label {
+                        objectName: "PartShareText"
+                        text: part.shareText
+                        font.pixelSize: Theme.fontNote
+                        color: Theme.textOnPrimaryMuted
+                        horizontalAlignment: Text.AlignRight
+                        Layout.preferredWidth: shareWidth.advanceWidth
+                    }
+                    // The widest share, so that the shares line up.
+                    TextMetrics {
+                        id: shareWidth
+                        font.pixelSize: Theme.fontNote
+                        text: "100.0%"
+                    }
+                }
+            }
         }
     }
 }

@@ -1,0 +1,134 @@
+#include "screens/cost/CostBreakdownModel.h"
+
+#include "core/NumberText.h"
+#include "core/StringConvert.h"
+
+namespace {
+
+// "{0}{1}": the number, then the currency symbol, with no space between.
+QString money(double value, const QString &symbol)
+{
+    return QString::fromStdString(NumberText::Format(value, "0.##")) + symbol;
+}
+
+QString percent(int tenths)
+{
+    return QString::fromStdString(NumberText::Format(tenths / 10.0, "0.0")) + QLatin1Char('%');
+}
+
+} // namespace
+
+CostBreakdownModel::CostBreakdownModel(QObject *parent)
+    : QAbstractListModel(parent)
+    , m_note(tr("Nothing to show yet"))
+{}
+
+int CostBreakdownModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(CostBreakdown::PartCount);
+}
+
+QVariant CostBreakdownModel::data(const QModelIndex &index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return {};
+    const auto part = CostBreakdown::Part(index.row());
+    const Row &row = m_rows[part];
+    switch (role) {
+    case PartKeyRole:
+        return partKey(part);
+    case PartNameRole:
+        return partName(part);
+    case AmountTextRole:
+        return row.amountText;
+    case ShareTextRole:
+        return row.shareText;
+    case ShareRole:
+        return row.share;
+    case ShownRole:
+        return row.shown;
+    default:
+        return {};
+    }
+}
+
+QHash<int, QByteArray> CostBreakdownModel::roleNames() const
+{
+    return {
+        {PartKeyRole, "partKey"},     {PartNameRole, "partName"}, {AmountTextRole, "amountText"},
+        {ShareTextRole, "shareText"}, {ShareRole, "share"},       {ShownRole, "shown"},
+    };
+}
+
+// Only the rows whose look changed are reported, so a keystroke that moves
+// one part's amount redraws what it moved.
+void CostBreakdownModel::show(const CostBreakdown &breakdown, CostValuteEnum costValute)
+{
+    const QString symbol = QString::fromStdString(StringConvert::ToString(costValute));
+    for (std::size_t p = 0; p < CostBreakdown::PartCount; ++p) {
+        const auto part = CostBreakdown::Part(p);
+        Row row;
+        if (breakdown.isShown(part)) {
+            row.amountText = money(breakdown.amount(part), symbol);
+            row.shareText = percent(breakdown.shownTenths(part));
+            row.share = breakdown.share(part);
+            row.shown = true;
+        }
+        if (row == m_rows[p])
+            continue;
+        m_rows[p] = row;
+        const QModelIndex changed = index(int(p));
+        emit dataChanged(changed, changed);
+    }
+
+    const bool chartShown = breakdown.status() == CostBreakdown::Status::Chart;
+    QString note;
+    if (breakdown.status() == CostBreakdown::Status::Nothing)
+        note = tr("Nothing to show yet");
+    else if (breakdown.status() == CostBreakdown::Status::NegativePart)
+        note = tr("A part below zero cannot be charted");
+    if (chartShown != m_chartShown) {
+        m_chartShown = chartShown;
+        emit chartShownChanged();
+    }
+    if (note != m_note) {
+        m_note = note;
+        emit noteChanged();
+    }
+}
+
+QString CostBreakdownModel::partKey(CostBreakdown::Part part)
+{
+    switch (part) {
+    case CostBreakdown::Wax:
+        return QStringLiteral("Wax");
+    case CostBreakdown::FragranceOil:
+        return QStringLiteral("FragranceOil");
+    case CostBreakdown::Pieces:
+        return QStringLiteral("Pieces");
+    case CostBreakdown::Labour:
+        return QStringLiteral("Labour");
+    case CostBreakdown::AdditionalCosts:
+    case CostBreakdown::PartCount:
+        break;
+    }
+    return QStringLiteral("AdditionalCosts");
+}
+
+QString CostBreakdownModel::partName(CostBreakdown::Part part)
+{
+    switch (part) {
+    case CostBreakdown::Wax:
+        return tr("Wax");
+    case CostBreakdown::FragranceOil:
+        return tr("Fragrance oil");
+    case CostBreakdown::Pieces:
+        return tr("Jars, wicks and more");
+    case CostBreakdown::Labour:
+        return tr("Labour");
+    case CostBreakdown::AdditionalCosts:
+    case CostBreakdown::PartCount:
+        break;
+    }
+    return tr("Additional costs");
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "core/CostValuteEnum.h"
+#include "screens/cost/CostBreakdown.h"
+
+#include <QAbstractListModel>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+#include <array>
+
+// The five parts of one candle's cost as the details panel draws them: one
+// row per part, always in the same order, so that an edit updates the rows
+// that changed instead of rebuilding the chart. A part that is 0 stays in
+// the model with `shown` false.
+class CostBreakdownModel : public QAbstractListModel {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The details panel owns its breakdown.")
+    // False when there is nothing to chart; `note` then says why.
+    Q_PROPERTY(bool chartShown READ isChartShown NOTIFY chartShownChanged)
+    Q_PROPERTY(QString note READ note NOTIFY noteChanged)
+
+public:
+    enum Role {
+        PartKeyRole = Qt::UserRole + 1,
+        PartNameRole,
+        AmountTextRole,
+        ShareTextRole,
+        ShareRole,
+        ShownRole,
+    };
+    Q_ENUM(Role)
+
+    explicit CostBreakdownModel(QObject *parent = nullptr);
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    void show(const CostBreakdown &breakdown, CostValuteEnum costValute);
+
+    bool isChartShown() const { return m_chartShown; }
+    QString note() const { return m_note; }
+    // What a row shows, by part, for tests and the panel.
+    QString amountText(CostBreakdown::Part part) const { return m_rows[part].amountText; }
+    QString shareText(CostBreakdown::Part part) const { return m_rows[part].shareText; }
+    bool isShown(CostBreakdown::Part part) const { return m_rows[part].shown; }
+
+signals:
+    void chartShownChanged();
+    void noteChanged();
+
+private:
+    struct Row {
+        QString amountText;
+        QString shareText;
+        double share = 0;
+        bool shown = false;
+        bool operator==(const Row &) const = default;
+    };
+
+    static QString partKey(CostBreakdown::Part part);
+    static QString partName(CostBreakdown::Part part);
+
+    std::array<Row, CostBreakdown::PartCount> m_rows{};
+    bool m_chartShown = false;
+    QString m_note;
+};
