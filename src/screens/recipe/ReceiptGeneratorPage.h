@@ -51,8 +51,6 @@ public:
     Q_INVOKABLE void CopyText();
     Q_INVOKABLE void DismissExportMessage();
 
-    // The sheet shown, as the exports write it.
-    const RecipeDocument &document() const { return m_document; }
     QString exportMessage() const { return m_exportMessage; }
     QString exportDetail() const { return m_exportDetail; }
     bool exportFailed() const { return m_exportFailed; }
