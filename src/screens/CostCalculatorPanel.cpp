@@ -177,13 +177,14 @@ void CostCalculatorPanel::Calculate()
     }
 }
 
-// A cost that is not a number suggests no price at all.
+// A cost that is not a number suggests no price at all: the dash stands
+// alone, without the currency.
 void CostCalculatorPanel::showPriceSuggestion()
 {
     const QString symbol = QString::fromStdString(StringConvert::ToString(_factsheet->CostValute));
     auto price = [&](double value) {
-        return std::isnan(value) ? QStringLiteral("\u2014")
-                                 : QString::fromStdString(NumberText::Format(value, "0.##")) + symbol;
+        const QString number = QString::fromStdString(NumberText::Format(value, "0.##"));
+        return std::isnan(value) ? number : number + symbol;
     };
     WholesalePriceText.setText(price(m_priceSuggestion.wholesale(tempPrice)));
     RetailPriceText.setText(price(m_priceSuggestion.retail(tempPrice)));

@@ -163,6 +163,7 @@ SettingsUI {
                     color: Theme.text
                     horizontalAlignment: TextInput.AlignRight
                     inputMethodHints: Qt.ImhFormattedNumbersOnly
+                    validator: NumberValidator {}
                     selectByMouse: true
                     Layout.preferredWidth: 72
                     Layout.preferredHeight: Theme.touchTarget + Theme.spacingSmall
