@@ -91,9 +91,49 @@ RandomWalk::Setup RandomWalk::setupFor(quint32 seed)
         setup.culture = QStringLiteral("de_DE");
     if (std::uniform_int_distribution<int>(0, 2)(random) == 0)
         setup.window = QSize(360, 800);
+    setup.ads = Setup::Ads(std::uniform_int_distribution<int>(0, 2)(random));
     const QDateTime start(QDate(2026, 1, 1), QTime(0, 0), Qt::UTC);
     setup.utc = start.addSecs(qint64(std::uniform_int_distribution<int>(0, 365 * 24 * 60)(random)) * 60);
     return setup;
+}
+
+namespace {
+
+void scriptAds(platform::adsdk::SandboxScript &script, RandomWalk::Setup::Ads ads)
+{
+    using platform::adsdk::Network;
+    using platform::adsdk::Outcome;
+    using platform::adsdk::Request;
+    if (ads == RandomWalk::Setup::Ads::None)
+        return;
+    for (Network network : {Network::NetworkA, Network::NetworkB}) {
+        const bool fails = ads == RandomWalk::Setup::Ads::FailOver && network == Network::NetworkA;
+        script.setInitialization(network, {fails ? Outcome{false, QStringLiteral("no network")} : Outcome{}});
+        for (Request request : {Request::BannerLoad, Request::InterstitialLoad, Request::InterstitialShow})
+            script.setOutcome(network, request, Outcome{});
+    }
+}
+
+} // namespace
+
+// The set-up as the scenario's leading lines, which the runner applies before
+// the first launch.
+QStringList RandomWalk::Setup::scenarioLines() const
+{
+    QStringList lines;
+    lines << QStringLiteral("culture ") + culture;
+    lines << QStringLiteral("utc ") + utc.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
+    lines << QStringLiteral("window %1 %2").arg(window.width()).arg(window.height());
+    if (ads == Ads::None)
+        return lines;
+    for (const char *network : {"NetworkA", "NetworkB"}) {
+        const QString prefix = QStringLiteral("sdk %1 ").arg(QLatin1String(network));
+        const bool fails = ads == Ads::FailOver && qstrcmp(network, "NetworkA") == 0;
+        lines << prefix + (fails ? QStringLiteral("init fail \"no network\"") : QStringLiteral("init ok"));
+        for (const char *request : {"banner", "interstitial", "show"})
+            lines << prefix + QLatin1String(request) + QStringLiteral(" ok");
+    }
+    return lines;
 }
 
 // Launches as the scenario runner does, so that the steps replay there.
@@ -221,6 +261,7 @@ RandomWalk::Result RandomWalk::run(const QList<WalkStep> *given, int steps)
     quit();
     m_session = std::make_unique<Session>();
     m_session->clock->setUtc(m_setup.utc);
+    scriptAds(*m_session->adScript, m_setup.ads);
     m_random.seed(m_seed);
     Result result;
     result.seed = m_seed;
@@ -287,9 +328,7 @@ QString RandomWalk::scenarioText(const Result &result)
 {
     QStringList lines;
     lines << QStringLiteral("# Random walk, seed %1, %2 steps.").arg(result.seed).arg(result.steps.size());
-    lines << QStringLiteral("culture ") + result.setup.culture;
-    lines << QStringLiteral("utc ") + result.setup.utc.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
-    lines << QStringLiteral("window %1 %2").arg(result.setup.window.width()).arg(result.setup.window.height());
+    lines << result.setup.scenarioLines();
     for (const WalkStep &step : result.steps)
         lines << step.scenarioLine();
     if (!result.passed()) {
@@ -317,10 +356,7 @@ QString RandomWalk::report(const Result &result)
                  .arg(result.steps.size());
     for (const QString &problem : result.problems)
         lines << QStringLiteral("  ") + problem;
-    lines << QStringLiteral("set-up: culture %1, utc %2, window %3 x %4")
-                 .arg(result.setup.culture, result.setup.utc.toString(Qt::ISODate))
-                 .arg(result.setup.window.width())
-                 .arg(result.setup.window.height());
+    lines << QStringLiteral("set-up: ") + result.setup.scenarioLines().join(QStringLiteral("; "));
     for (qsizetype k = 0; k < result.steps.size(); ++k)
         lines << QStringLiteral("%1. %2").arg(k + 1).arg(result.steps[k].scenarioLine());
     return lines.join(QLatin1Char('\n'));

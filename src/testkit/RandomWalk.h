@@ -30,9 +30,20 @@ public:
     // What the app starts with; drawn from the seed, written as the
     // scenario's leading lines.
     struct Setup {
+        // How the sandbox ad networks answer: not at all (no ads show), every
+        // request succeeds, or NetworkA fails to start and NetworkB serves.
+        enum class Ads {
+            None,
+            Served,
+            FailOver
+        };
+
         QString culture = QStringLiteral("en_US");
         QDateTime utc;
         QSize window{412, 915};
+        Ads ads = Ads::None;
+
+        QStringList scenarioLines() const;
     };
 
     struct Result {

@@ -96,7 +96,12 @@ TEST_F(WalkToolsTest, OnlyNewWarningsThatNoPatternExpectsAreReported)
 // walks the same steps again.
 TEST(RandomWalkReplay, AWalkRunsAgainAsItsScenarioAndAsAReplay)
 {
-    testkit::RandomWalk walk(7);
+    // A seed whose ad networks answer, one of them failing, so that the
+    // scenario's sdk lines are replayed too.
+    quint32 seed = 1;
+    while (testkit::RandomWalk::setupFor(seed).ads != testkit::RandomWalk::Setup::Ads::FailOver)
+        ++seed;
+    testkit::RandomWalk walk(seed);
     const testkit::RandomWalk::Result walked = walk.walk(80);
     ASSERT_TRUE(walked.passed()) << testkit::RandomWalk::report(walked).toStdString();
     ASSERT_EQ(walked.steps.size(), 80);
@@ -108,7 +113,7 @@ TEST(RandomWalkReplay, AWalkRunsAgainAsItsScenarioAndAsAReplay)
     QTextStream stream(&out);
     QTemporaryDir dataDir;
     const scenario::Script script =
-        scenario::parseScript(QStringLiteral("walk_seed_7.scn"), testkit::RandomWalk::scenarioText(walked));
+        scenario::parseScript(QStringLiteral("walk.scn"), testkit::RandomWalk::scenarioText(walked));
     const scenario::Outcome outcome = scenario::ScenarioRunner(stream).runScript(script, dataDir.path());
     EXPECT_EQ(outcome.failed, 0) << out.toStdString();
 }
