@@ -175,6 +175,15 @@ QString RandomWalk::perform(const WalkStep &step)
     switch (step.kind) {
     case WalkStep::Kind::Tap:
         return s.driver->tap(step.path);
+    case WalkStep::Kind::Hold: {
+        const QString refused = s.driver->press(step.path);
+        if (!refused.isEmpty())
+            return refused;
+        s.host->platform().runtime().advance(step.seconds);
+        s.driver->settle();
+        // What the hold opened may cover the control by now; the finger still lifts.
+        return s.driver->release(step.path);
+    }
     case WalkStep::Kind::Type:
         return s.driver->type(step.path, step.text);
     case WalkStep::Kind::Select:
@@ -217,6 +226,9 @@ WalkStep RandomWalk::nextStep()
     const QString path = pathTo(root, control.item);
     switch (control.kind) {
     case ControlKind::Button:
+        // Now and then a long press, long enough for the hidden holds.
+        if (pick(25) == 0)
+            return {WalkStep::Kind::Hold, path, {}, pick(2) == 0 ? 2.0 : 16.0};
         return {WalkStep::Kind::Tap, path, {}, 0};
     case ControlKind::TextInput: {
         QString text;

@@ -16,6 +16,8 @@ QString WalkStep::scenarioLine() const
     switch (kind) {
     case Kind::Tap:
         return QStringLiteral("tap ") + path;
+    case Kind::Hold:
+        return QStringLiteral("press %1\nadvance %2\nrelease %1").arg(path).arg(seconds);
     case Kind::Type:
         return QStringLiteral("type %1 %2").arg(path, quotedForScenario(text));
     case Kind::Select:

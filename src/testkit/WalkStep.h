@@ -9,6 +9,7 @@ namespace testkit {
 struct WalkStep {
     enum class Kind {
         Tap,
+        Hold,
         Type,
         Select,
         Advance,
@@ -16,10 +17,11 @@ struct WalkStep {
     };
 
     Kind kind = Kind::Tap;
-    QString path;       // Tap, Type, Select
+    QString path;       // Tap, Hold, Type, Select
     QString text;       // Type: the text typed; Select: the option
-    double seconds = 0; // Advance
+    double seconds = 0; // Advance; Hold: how long the finger stays down
 
+    // One line, or for a hold the three lines press, advance, release.
     QString scenarioLine() const;
 };
 
