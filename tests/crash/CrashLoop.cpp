@@ -22,11 +22,11 @@
 
 #include <fcntl.h>
 #include <poll.h>
-#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -533,8 +533,11 @@ private:
     bool checkLaunchLog(const std::string &what, const RunReport &report, const std::set<std::string> &allowed)
     {
         for (const std::string &line : report.launchLog) {
-            if (!allowed.contains(line))
-                return failed(what + ": the launch logged \"" + line + "\"", report).has_value();
+            if (!allowed.contains(line)) {
+                std::string why = what;
+                why += ": the launch logged \"" + line + '"';
+                return failed(why, report).has_value();
+            }
         }
         return true;
     }
@@ -625,14 +628,19 @@ int main(int argc, char *argv[])
     const std::uint64_t seed =
         argc == 4 ? std::strtoull(argv[3], nullptr, 10) : std::uint64_t(Clock::now().time_since_epoch().count());
     std::cout << "seed " << seed << ", " << kills << " kills" << std::endl;
-    CrashLoop loop(argv[1], seed);
-    const bool sound = loop.run(kills);
-    loop.print(std::cout);
-    if (!sound) {
-        std::cout << "FAILED; the data folder is kept in " << loop.folder() << '\n';
+    try {
+        CrashLoop loop(argv[1], seed);
+        const bool sound = loop.run(kills);
+        loop.print(std::cout);
+        if (!sound) {
+            std::cout << "FAILED; the data folder is kept in " << loop.folder() << '\n';
+            return 1;
+        }
+        loop.removeFolder();
+        std::cout << "every kill left a sound file holding the row before or after the save it interrupted\n";
+        return 0;
+    } catch (const std::exception &e) {
+        std::cout << "FAILED: " << e.what() << '\n';
         return 1;
     }
-    loop.removeFolder();
-    std::cout << "every kill left a sound file holding the row before or after the save it interrupted\n";
-    return 0;
 }
