@@ -19,6 +19,8 @@ Rectangle {
         property string detail
         property string iconName
         Accessible.name: caption
+        // Delegates take no keyboard focus by default; these entries are the menu's buttons.
+        focusPolicy: Qt.StrongFocus
         Layout.fillWidth: true
         implicitHeight: 92
         background: Rectangle {
@@ -103,6 +105,8 @@ Rectangle {
 
             MenuEntry {
                 objectName: "ShowWeightCalsPanel"
+                // The keyboard starts on the first calculator.
+                focus: true
                 caption: qsTr("Wax & oil calculator")
                 detail: qsTr("How much wax and fragrance oil a batch needs")
                 iconName: "menu_weight"

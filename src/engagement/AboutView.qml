@@ -50,6 +50,7 @@ AboutPanel {
     // A row that opens a page: its picture, title and detail, and a chevron.
     component LinkRow: ItemDelegate {
         id: row
+        focusPolicy: Qt.StrongFocus
         property string title
         property string detail
         property url picture

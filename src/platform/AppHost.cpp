@@ -1,7 +1,7 @@
 #include "platform/AppHost.h"
 
-#include "platform/ButtonKeys.h"
 #include "platform/Clock.h"
+#include "platform/KeyboardNavigation.h"
 #include "platform/Platform.h"
 #include "platform/Scene.h"
 #include "platform/StaticResets.h"
@@ -71,7 +71,7 @@ bool AppHost::launch(QString *error)
         return false;
     }
     m_window->resize(m_options.windowSize);
-    m_window->installEventFilter(new ButtonKeys(m_window));
+    m_window->installEventFilter(new KeyboardNavigation(m_window));
     m_window->show();
 
     m_scene = std::make_unique<Scene>(*m_engine, *m_window->contentItem(), *m_platform);

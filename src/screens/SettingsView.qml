@@ -93,6 +93,7 @@ SettingsUI {
     // inside (the current value) and a chevron.
     component SettingRow: ItemDelegate {
         id: row
+        focusPolicy: Qt.StrongFocus
         property string title
         property string detail
         property string iconName

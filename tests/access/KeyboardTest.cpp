@@ -5,6 +5,9 @@
 #include <QQuickWindow>
 #include <QTest>
 
+#include <algorithm>
+#include <set>
+
 namespace {
 
 using Names = std::vector<std::string>;
@@ -26,6 +29,16 @@ protected:
         }
         return "(none)";
     }
+    // Lays out item's layouts now, as the next frame would: a line shown a
+    // moment ago has its place only then.
+    static void polishAncestors(QQuickItem *item)
+    {
+        std::vector<QQuickItem *> chain;
+        for (; item; item = item->parentItem())
+            chain.push_back(item);
+        for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+            (*it)->ensurePolished();
+    }
     // The focused controls after each of count Tabs; each lies after the one
     // before in reading order: further down, or on the same line further right.
     Names tabThrough(int count)
@@ -36,6 +49,7 @@ protected:
             press(Qt::Key_Tab);
             names.push_back(focused());
             QQuickItem *item = window()->activeFocusItem();
+            polishAncestors(item);
             const QRectF now = item ? item->mapRectToScene(item->boundingRect()) : QRectF();
             const bool sameLine = now.top() < before.bottom() && before.top() < now.bottom();
             if (i > 0)
@@ -55,9 +69,18 @@ protected:
     }
 };
 
+// From the menu into the weight screen and back with the keyboard alone.
 TEST_F(KeyboardTest, TabWalksTheWeightScreenInReadingOrder)
 {
-    tap(QStringLiteral("ShowWeightCalsPanel"));
+    ASSERT_EQ(focused(), "ShowWeightCalsPanel");
+    const Names menu = {"ShowCostCalsPanel", "ShowMixPanel",   "ShowSettingsPanel",
+                        "ShowInfo",          "FacebookButton", "InstagramButton"};
+    EXPECT_EQ(tabThrough(int(menu.size())), menu);
+    press(Qt::Key_Tab);
+    ASSERT_EQ(focused(), "ShowWeightCalsPanel");
+    press(Qt::Key_Return);
+    ASSERT_TRUE(visible(QStringLiteral("WeightCalculatorPanel")));
+
     const Names order = {"ShowMenuPanel",           "ShowInfoPanel",          "GeneralCalcsButton", "TotalNetText",
                          "ChangeWeightValute",      "OilPercentageText",      "TotalCandesInput",   "CloseMessage",
                          "OnWaxResultValuteChange", "OnOilResultValuteChange"};
@@ -65,6 +88,10 @@ TEST_F(KeyboardTest, TabWalksTheWeightScreenInReadingOrder)
     // Round again from the top.
     press(Qt::Key_Tab);
     EXPECT_EQ(focused(), "ShowMenuPanel");
+
+    press(Qt::Key_Escape);
+    EXPECT_TRUE(visible(QStringLiteral("mainMenuPanel")));
+    EXPECT_EQ(focused(), "ShowWeightCalsPanel");
 }
 
 TEST_F(KeyboardTest, TabWalksTheCostScreenInReadingOrder)
@@ -78,6 +105,95 @@ TEST_F(KeyboardTest, TabWalksTheCostScreenInReadingOrder)
         "ShowConfigPanel",        "ShowInfoPanel",      "ChangeWeightLabelValue", "ShowConfigPanel", "ShowInfoPanel",
         "ChangeWeightLabelValue", "ShowConfigPanel",    "AddItemButton",          "ShowReceipePage"};
     EXPECT_EQ(tabThrough(int(order.size())), order);
+}
+
+bool takesKeys(const QQuickItem *item)
+{
+    if (item->inherits("QQuickTextInput"))
+        return !item->property("readOnly").toBool();
+    return item->inherits("QQuickAbstractButton") || item->inherits("QQuickComboBox");
+}
+
+void collectControls(QQuickItem *item, std::set<QQuickItem *> &controls)
+{
+    if (!item->isVisible() || !item->isEnabled())
+        return;
+    if (takesKeys(item))
+        controls.insert(item);
+    for (QQuickItem *child : item->childItems())
+        collectControls(child, controls);
+}
+
+// Every control of each screen and panel lies on its Tab ring.
+TEST_F(KeyboardTest, TabReachesEveryControl)
+{
+    struct Case {
+        std::vector<const char *> taps;
+        const char *panel;
+    };
+    const Case cases[] = {
+        {{}, "mainMenuPanel"},
+        {{"ShowWeightCalsPanel"}, "WeightCalculatorPanel"},
+        {{"ShowWeightCalsPanel", "WeightCalculatorPanel/GeneralCalcsButton"}, "GeneralCalcsPanel"},
+        {{"ShowCostCalsPanel", "CostCalculatorPanel/ScrollPanel/2/ShowInfoPanel"}, "CostCalculatorPanel"},
+        {{"ShowCostCalsPanel", "CostCalculatorPanel/ShowMenu"}, "CostCalculatorPanel/MenuPanel"},
+        {{"ShowCostCalsPanel", "CostCalculatorPanel/AddItemButton"}, "CostCalculatorPanel/AddCostReportItemPanel"},
+        {{"ShowCostCalsPanel", "CostCalculatorPanel/ShowMenu", "CostCalculatorPanel/MenuPanel/BuildNewReport"},
+         "ItemTypeSelectPanel"},
+        {{"ShowMixPanel", "MixIngredientsPanel/AddItemButton", "MixIngredientsPanel/ScrollPanel/0/ShowInfoPanel"},
+         "MixIngredientsPanel"},
+        {{"ShowMixPanel", "MixIngredientsPanel/ShowMenu"}, "MixIngredientsPanel/MenuPanel"},
+        {{"ShowSettingsPanel"}, "SettingsUI"},
+        {{"ShowSettingsPanel", "SettingsUI/ShowAboutPanel"}, "AboutPanel"},
+        {{"ShowSettingsPanel", "SettingsUI/ShowSupportUs_Button"}, "SupprotUsPanel"},
+    };
+    for (const Case &c : cases) {
+        launch();
+        for (const char *path : c.taps)
+            tap(QString::fromLatin1(path));
+        QQuickItem *panel = item(c.panel);
+        ASSERT_TRUE(panel && panel->isVisible()) << c.panel;
+        std::set<QQuickItem *> controls;
+        collectControls(panel, controls);
+        std::set<QQuickItem *> ring;
+        const auto allReached = [&] {
+            return std::all_of(controls.begin(), controls.end(), [&](QQuickItem *c) { return ring.count(c) > 0; });
+        };
+        for (int i = 0; i < 200 && !allReached(); ++i) {
+            press(Qt::Key_Tab);
+            ring.insert(window()->activeFocusItem());
+        }
+        for (QQuickItem *control : controls)
+            EXPECT_TRUE(ring.count(control)) << c.panel << ": " << testkit::describeItem(control).toStdString();
+    }
+}
+
+// Tab and Shift+Tab go round the open panel's controls, never to the screen under it.
+TEST_F(KeyboardTest, TabStaysInsideTheOpenPanel)
+{
+    struct Case {
+        const char *screen, *open, *panel;
+    };
+    const Case cases[] = {
+        {"ShowCostCalsPanel", "CostCalculatorPanel/AddItemButton", "CostCalculatorPanel/AddCostReportItemPanel"},
+        {"ShowWeightCalsPanel", "WeightCalculatorPanel/GeneralCalcsButton", "GeneralCalcsPanel"},
+        {"ShowSettingsPanel", "SettingsUI/ShowSupportUs_Button", "SupprotUsPanel"},
+    };
+    for (const Case &c : cases) {
+        launch();
+        tap(QString::fromLatin1(c.screen));
+        tap(QString::fromLatin1(c.open));
+        QQuickItem *panel = item(c.panel);
+        ASSERT_TRUE(panel && panel->isVisible()) << c.panel;
+        std::set<std::string> reached;
+        for (Qt::Key key :
+             {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Backtab, Qt::Key_Backtab}) {
+            press(key);
+            EXPECT_TRUE(panel->isAncestorOf(window()->activeFocusItem())) << c.panel << ": " << focused();
+            reached.insert(focused());
+        }
+        EXPECT_GE(reached.size(), 2U) << c.panel;
+    }
 }
 
 TEST_F(KeyboardTest, EnterAndSpacePressTheFocusedButton)

@@ -11,6 +11,8 @@ Rectangle {
     signal closeRequested()
 
     color: Theme.primaryDark
+    Keys.onEscapePressed: interstitial.closeRequested()
+    PanelFocus { target: interstitial }
 
     // Nothing under a full-screen ad can be touched.
     MouseArea {

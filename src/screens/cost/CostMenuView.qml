@@ -14,6 +14,7 @@ Item {
 
     component Entry: ItemDelegate {
         id: entry
+        focusPolicy: Qt.StrongFocus
         property string iconName
         Accessible.name: text
         Layout.fillWidth: true

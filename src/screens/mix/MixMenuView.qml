@@ -37,6 +37,7 @@ Item {
                 objectName: "NewFactsheet"
                 text: qsTr("New blend")
                 Accessible.name: text
+                focusPolicy: Qt.StrongFocus
                 icon.source: "qrc:/UiIcons/new_sheet.svg"
                 icon.color: Theme.primary
                 font.pixelSize: Theme.fontBody
@@ -48,6 +49,7 @@ Item {
                 objectName: "ShowSaveSheet"
                 text: qsTr("Save sheet")
                 Accessible.name: text
+                focusPolicy: Qt.StrongFocus
                 icon.source: "qrc:/UiIcons/check.svg"
                 icon.color: Theme.primary
                 font.pixelSize: Theme.fontBody
@@ -59,6 +61,7 @@ Item {
                 objectName: "ShowSavedSheets"
                 text: qsTr("Open saved sheet")
                 Accessible.name: text
+                focusPolicy: Qt.StrongFocus
                 icon.source: "qrc:/UiIcons/recipe.svg"
                 icon.color: Theme.primary
                 font.pixelSize: Theme.fontBody
