@@ -80,7 +80,6 @@ DetailsCostReportPanel {
 
         // The bar is the button that folds the legend out.
         AbstractButton {
-            id: breakdownToggle
             objectName: "toggleBreakdown"
             visible: details.breakdown.chartShown
             Accessible.name: details.breakdownExpanded ? qsTr("Hide the cost breakdown") : qsTr("Show the cost breakdown")
@@ -95,7 +94,6 @@ DetailsCostReportPanel {
                 // Each part takes its share of the width; a small gap at
                 // its end keeps neighbours apart.
                 Row {
-                    id: bar
                     objectName: "BreakdownBar"
                     Layout.fillWidth: true
                     Layout.preferredHeight: Theme.chartBarHeight
