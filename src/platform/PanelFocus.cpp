@@ -2,6 +2,7 @@
 
 #include <QQuickWindow>
 
+#include <algorithm>
 #include <vector>
 
 namespace platform {
@@ -63,12 +64,10 @@ void PanelFocus::targetVisibilityChanged()
 
 QQuickItem *PanelFocus::current()
 {
-    auto &panels = openPanels();
-    for (auto it = panels.rbegin(); it != panels.rend(); ++it) {
-        if (*it && (*it)->isVisible())
-            return *it;
-    }
-    return nullptr;
+    const auto &panels = openPanels();
+    const auto open = std::find_if(panels.rbegin(), panels.rend(),
+                                   [](const QPointer<QQuickItem> &panel) { return panel && panel->isVisible(); });
+    return open == panels.rend() ? nullptr : open->data();
 }
 
 } // namespace platform

@@ -33,11 +33,11 @@ protected:
     // moment ago has its place only then.
     static void polishAncestors(QQuickItem *item)
     {
-        std::vector<QQuickItem *> chain;
+        std::vector<QQuickItem *> outermostFirst;
         for (; item; item = item->parentItem())
-            chain.push_back(item);
-        for (auto it = chain.rbegin(); it != chain.rend(); ++it)
-            (*it)->ensurePolished();
+            outermostFirst.insert(outermostFirst.begin(), item);
+        for (QQuickItem *each : outermostFirst)
+            each->ensurePolished();
     }
     // The focused controls after each of count Tabs; each lies after the one
     // before in reading order: further down, or on the same line further right.
