@@ -27,18 +27,20 @@ void BM_SettingsSave(benchmark::State &state)
     platform::Storage::setDataFolder(dataFolder().path());
     UserConfigManager::Reset();
     DataManager::SetData();
+    state.SetLabel("one setting changed: the cost currency");
     bool dollar = false;
     for (auto _ : state) {
         dollar = !dollar;
         UserConfigManager::SetCostValute(dollar ? CostValuteEnum::UnitedStatesDollar : CostValuteEnum::Euro);
     }
 }
-BENCHMARK(BM_SettingsSave)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SettingsSave)->Name("SettingsSave/CostCurrency")->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 void BM_FsyncWrite4KiB(benchmark::State &state)
 {
     const QByteArray path = (dataFolder().path() + QStringLiteral("/fsync-probe")).toLocal8Bit();
     const QByteArray page(4096, 'x');
+    state.SetLabel("one 4 KiB write made durable with fsync");
     for (auto _ : state) {
         const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         if (fd < 0 || ::write(fd, page.constData(), page.size()) != page.size() || ::fsync(fd) != 0) {
@@ -50,7 +52,7 @@ void BM_FsyncWrite4KiB(benchmark::State &state)
         ::close(fd);
     }
 }
-BENCHMARK(BM_FsyncWrite4KiB)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FsyncWrite4KiB)->Name("SettingsSave/Floor")->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

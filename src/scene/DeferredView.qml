@@ -1,9 +1,10 @@
 import QtQuick
 import Candle.Platform
 
-// Holds one hidden screen. In the running app the screen is created after the
-// first frame, so the menu shows without waiting for every screen; in tests it
-// is created with the scene.
+// Holds one hidden screen. In the running app the screen is made in the
+// background once the window has shown its first frame, so the menu shows
+// without waiting for any screen; in tests it is created with the scene, so
+// that a manual clock sees the same scene every time.
 Loader {
     id: loader
     required property string view
@@ -12,14 +13,23 @@ Loader {
     // A screen's request to go back to the menu.
     signal menuRequested()
 
+    function load() {
+        source = "qrc:/qt/qml/Candle/" + view
+    }
+
     anchors.fill: parent
     asynchronous: SceneHost.deferred
-    Component.onCompleted: source = "qrc:/qt/qml/Candle/" + view
+    Component.onCompleted: if (!SceneHost.deferred) load()
     onLoaded: {
         SceneHost.adopt(item)
         ready = item
     }
 
+    Connections {
+        target: loader.Window.window
+        enabled: SceneHost.deferred && loader.source == ""
+        function onFrameSwapped() { loader.load() }
+    }
     Connections {
         target: loader.item
         ignoreUnknownSignals: true

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import QtQuick.Layouts
 import Candle.Platform
 import Candle.Data
 import Candle.Screens
@@ -111,12 +112,22 @@ ApplicationWindow {
     DebugPanelView {
         id: debugLog
         anchors.fill: parent
-        AdDeveloperTools {
-            adManager: adManagerItem
-            adsInitializer: adsInitializerItem
-            bannerPlacement: standaloneBanner
-            adPlacement: standaloneInterstitial
+        // In the running app the developer controls are made when the panel first opens.
+        Loader {
+            id: developerTools
+            Layout.fillWidth: true
+            function make() {
+                if (status === Loader.Null)
+                    setSource("qrc:/qt/qml/Candle/Ads/AdDeveloperTools.qml", {
+                        adManager: adManagerItem,
+                        adsInitializer: adsInitializerItem,
+                        bannerPlacement: standaloneBanner,
+                        adPlacement: standaloneInterstitial
+                    })
+            }
+            Component.onCompleted: if (!SceneHost.deferred) make()
         }
+        onVisibleChanged: if (visible) developerTools.make()
     }
 
     // Ads above everything. While a banner shows, the screens give it its
