@@ -5,8 +5,6 @@
 
 #include "BenchSheets.h"
 
-#include "screens/CostCalculatorPanel.h"
-#include "screens/MixIngredientsPanel.h"
 
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
