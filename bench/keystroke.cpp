@@ -5,7 +5,6 @@
 
 #include "BenchSheets.h"
 
-
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQuickWindow>
