@@ -1,4 +1,5 @@
 #include "screens/cost/CostBreakdown.h"
+#include "Cultures.h"
 #include "core/Calcs.h"
 #include "core/NumberCulture.h"
 #include "data/UserConfigManager.h"
@@ -196,19 +197,6 @@ TEST_F(CostBreakdownSheet, ASheetWithoutCandleHasNoWeightParts)
     EXPECT_EQ(amounts[P::Pieces], 2);
 }
 
-class CultureScope {
-public:
-    explicit CultureScope(const NumberCulture &culture)
-        : m_previous(NumberCulture::Current())
-    {
-        NumberCulture::SetCurrent(culture);
-    }
-    ~CultureScope() { NumberCulture::SetCurrent(m_previous); }
-
-private:
-    NumberCulture m_previous;
-};
-
 TEST(CostBreakdownModel, RowsShowMoneyAndSharesInTheCulture)
 {
     struct Row {
@@ -224,7 +212,7 @@ TEST(CostBreakdownModel, RowsShowMoneyAndSharesInTheCulture)
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.waxAmount);
-        CultureScope scope(row.culture);
+        CurrentCultureScope scope(row.culture);
         CostBreakdownModel model;
         model.show(CostBreakdown({0.909, 0.8, 2, 2, 0.3}), CostValuteEnum::Euro);
         EXPECT_TRUE(model.isChartShown());

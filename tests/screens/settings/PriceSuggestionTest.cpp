@@ -1,4 +1,5 @@
 #include "screens/PriceSuggestion.h"
+#include "Cultures.h"
 #include "core/NumberCulture.h"
 #include "platform/PreferenceStore.h"
 
@@ -9,19 +10,6 @@
 namespace {
 
 using M = PriceSuggestion::Multiplier;
-
-class CultureScope {
-public:
-    explicit CultureScope(const NumberCulture &culture)
-        : m_previous(NumberCulture::Current())
-    {
-        NumberCulture::SetCurrent(culture);
-    }
-    ~CultureScope() { NumberCulture::SetCurrent(m_previous); }
-
-private:
-    NumberCulture m_previous;
-};
 
 // What a typed multiplier becomes, in a dot and a comma culture; nothing
 // where it is refused.
@@ -55,11 +43,11 @@ TEST(PriceSuggestion, TypedMultipliersAreReadInTheCultureAndKeptInRange)
     for (const Row &row : rows) {
         SCOPED_TRACE(row.dot);
         {
-            CultureScope scope(NumberCulture{".", ","});
+            CurrentCultureScope scope(NumberCulture{".", ","});
             EXPECT_EQ(PriceSuggestion::parse(row.dot), row.multiplier);
         }
         {
-            CultureScope scope(NumberCulture{",", "."});
+            CurrentCultureScope scope(NumberCulture{",", "."});
             EXPECT_EQ(PriceSuggestion::parse(row.comma), row.multiplier);
         }
     }
@@ -67,7 +55,7 @@ TEST(PriceSuggestion, TypedMultipliersAreReadInTheCultureAndKeptInRange)
 
 TEST(PriceSuggestion, TheMessageNamesTheRangeInTheCulture)
 {
-    CultureScope scope(NumberCulture{",", "."});
+    CurrentCultureScope scope(NumberCulture{",", "."});
     EXPECT_EQ(PriceSuggestion::rangeMessage(), QStringLiteral("Enter a number from 0,01 to 100"));
 }
 
