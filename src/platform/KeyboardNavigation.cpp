@@ -7,6 +7,8 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 
+#include <algorithm>
+
 namespace platform {
 namespace {
 
@@ -35,6 +37,34 @@ bool tabWithin(QQuickItem *panel, QQuickItem *from, bool forward)
     return false;
 }
 
+// Scrolls every list that holds item so that item shows whole, as little as
+// that takes; a field reached with Tab never stays below the visible part.
+void revealInLists(QQuickItem *item)
+{
+    for (QQuickItem *view = item ? item->parentItem() : nullptr; view; view = view->parentItem()) {
+        if (!view->inherits("QQuickFlickable"))
+            continue;
+        auto *content = view->property("contentItem").value<QQuickItem *>();
+        if (!content)
+            continue;
+        for (QQuickItem *each = item; each && each != view; each = each->parentItem())
+            each->ensurePolished();
+        const QRectF rect = item->mapRectToItem(content, item->boundingRect());
+        const qreal top = view->property("contentY").toReal();
+        const qreal origin = view->property("originY").toReal();
+        const qreal last = origin + std::max(0.0, view->property("contentHeight").toReal() - view->height());
+        qreal wanted = top;
+        if (rect.bottom() > top + view->height())
+            wanted = rect.bottom() - view->height();
+        if (rect.top() < wanted)
+            wanted = rect.top();
+        wanted = std::clamp(wanted, origin, last);
+        if (wanted != top)
+            view->setProperty("contentY", wanted);
+        item = view;
+    }
+}
+
 } // namespace
 
 bool KeyboardNavigation::eventFilter(QObject *watched, QEvent *event)
@@ -50,9 +80,14 @@ bool KeyboardNavigation::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
-    QQuickItem *panel = PanelFocus::current();
-    if (!tab || event->type() != QEvent::KeyPress || !panel || !focused
+    if (!tab || event->type() != QEvent::KeyPress || !focused
         || (key->modifiers() & ~Qt::ShiftModifier) != Qt::NoModifier)
+        return false;
+    // Once the window has moved the focus, show where it went.
+    QMetaObject::invokeMethod(
+        window, [window] { revealInLists(window->activeFocusItem()); }, Qt::QueuedConnection);
+    QQuickItem *panel = PanelFocus::current();
+    if (!panel)
         return false;
     const bool forward = key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier);
     return tabWithin(panel, focused, forward);

@@ -6,7 +6,8 @@ namespace platform {
 
 // Desktop keyboard rules the controls do not bring themselves: Enter and
 // Return press the focused button, as Space already does, and Tab stays
-// inside the panel that holds the keyboard (see PanelFocus).
+// inside the panel that holds the keyboard (see PanelFocus); a list scrolls
+// to show the control Tab moved to.
 class KeyboardNavigation : public QObject {
     Q_OBJECT
 public:

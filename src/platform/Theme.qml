@@ -100,4 +100,6 @@ QtObject {
     readonly property int fontResultMinimum: 20
     // The smallest a long number in a display-sized label shrinks to before it is elided.
     readonly property int fontFitMinimum: 14
+    // The same for a number on a crowded line, such as a list row's price per unit.
+    readonly property int fontFitCrowded: 11
 }

@@ -193,6 +193,22 @@ TEST_F(AccessibleNamesTest, CostScreenAndItsPanels)
     expectAllNamed("recipe");
     tap(QStringLiteral("ReceiptGeneratorPage/ClosePage"));
 
+    const QString sheets = QStringLiteral("CostCalculatorPanel/SavedSheetsPanel/");
+    tap(QStringLiteral("CostCalculatorPanel/ShowMenu"));
+    tap(QStringLiteral("CostCalculatorPanel/MenuPanel/ShowSaveSheet"));
+    expectAllNamed("saved sheets, save page");
+    tap(sheets + "Save");
+    tap(QStringLiteral("CostCalculatorPanel/ShowMenu"));
+    tap(QStringLiteral("CostCalculatorPanel/MenuPanel/ShowSavedSheets"));
+    expectAllNamed("saved sheets, list");
+    tap(sheets + "SheetList/0/StartRename");
+    expectAllNamed("saved sheets, rename page");
+    tap(sheets + "Back");
+    tap(sheets + "SheetList/0/AskDelete");
+    expectAllNamed("saved sheets, question before a deletion");
+    tap(sheets + "Back");
+    tap(sheets + "Close");
+
     tap(QStringLiteral("CostCalculatorPanel/ShowMenu"));
     tap(QStringLiteral("CostCalculatorPanel/MenuPanel/BuildNewReport"));
     expectAllNamed("kind chooser, build mode");

@@ -146,6 +146,16 @@ TEST_F(KeyboardTest, TabReachesEveryControl)
         {{"ShowSettingsPanel"}, "SettingsUI"},
         {{"ShowSettingsPanel", "SettingsUI/ShowAboutPanel"}, "AboutPanel"},
         {{"ShowSettingsPanel", "SettingsUI/ShowSupportUs_Button"}, "SupprotUsPanel"},
+        {{"ShowCostCalsPanel", "CostCalculatorPanel/ShowMenu", "CostCalculatorPanel/MenuPanel/ShowSaveSheet"},
+         "CostCalculatorPanel/SavedSheetsPanel"},
+        {{"ShowCostCalsPanel", "CostCalculatorPanel/ShowMenu", "CostCalculatorPanel/MenuPanel/ShowSaveSheet",
+          "CostCalculatorPanel/SavedSheetsPanel/Save", "CostCalculatorPanel/ShowMenu",
+          "CostCalculatorPanel/MenuPanel/ShowSavedSheets"},
+         "CostCalculatorPanel/SavedSheetsPanel"},
+        {{"ShowMixPanel", "MixIngredientsPanel/ShowMenu", "MixIngredientsPanel/MenuPanel/ShowSaveSheet",
+          "MixIngredientsPanel/SavedSheetsPanel/Save", "MixIngredientsPanel/ShowMenu",
+          "MixIngredientsPanel/MenuPanel/ShowSavedSheets"},
+         "MixIngredientsPanel/SavedSheetsPanel"},
     };
     for (const Case &c : cases) {
         launch();
@@ -165,6 +175,48 @@ TEST_F(KeyboardTest, TabReachesEveryControl)
         }
         for (QQuickItem *control : controls)
             EXPECT_TRUE(ring.count(control)) << c.panel << ": " << testkit::describeItem(control).toStdString();
+    }
+}
+
+// A control reached with Tab shows whole inside every list that holds it, on
+// a window too short for any of these screens.
+TEST_F(KeyboardTest, TabScrollsTheFocusedControlIntoView)
+{
+    struct Case {
+        std::vector<const char *> taps;
+        const char *screen;
+    };
+    const Case cases[] = {
+        {{"ShowCostCalsPanel", "CostCalculatorPanel/ScrollPanel/0/ShowInfoPanel",
+          "CostCalculatorPanel/ScrollPanel/2/ShowInfoPanel", "CostCalculatorPanel/ScrollPanel/3/ShowInfoPanel"},
+         "CostCalculatorPanel"},
+        {{"ShowMixPanel", "MixIngredientsPanel/AddItemButton", "MixIngredientsPanel/AddItemButton",
+          "MixIngredientsPanel/AddItemButton", "MixIngredientsPanel/ScrollPanel/0/ShowInfoPanel",
+          "MixIngredientsPanel/ScrollPanel/2/ShowInfoPanel"},
+         "MixIngredientsPanel"},
+        {{"ShowSettingsPanel"}, "SettingsUI"},
+    };
+    for (const Case &c : cases) {
+        launch();
+        window()->resize(360, 480);
+        for (const char *path : c.taps)
+            tap(QString::fromLatin1(path));
+        bool scrolled = false;
+        for (int i = 0; i < 40; ++i) {
+            press(Qt::Key_Tab);
+            QQuickItem *control = window()->activeFocusItem();
+            ASSERT_TRUE(control) << c.screen;
+            for (QQuickItem *view = control->parentItem(); view; view = view->parentItem()) {
+                if (!view->inherits("QQuickFlickable"))
+                    continue;
+                const QRectF shown = control->mapRectToItem(view, control->boundingRect());
+                EXPECT_TRUE(shown.top() >= -0.5 && shown.bottom() <= view->height() + 0.5)
+                    << c.screen << ": " << focused() << " at " << shown.top() << ".." << shown.bottom() << " in a view "
+                    << view->height() << " high";
+                scrolled = scrolled || view->property("contentY").toReal() > 0;
+            }
+        }
+        EXPECT_TRUE(scrolled) << c.screen << ": the walk never left the first screenful";
     }
 }
 

@@ -19,6 +19,25 @@ Rectangle {
     implicitHeight: column.implicitHeight + 2 * Theme.spacingRow
     color: Theme.primaryDark
 
+    // A caption and its price; a price too long for the line goes under it.
+    component SuggestedPrice: Flow {
+        property alias caption: captionLabel.text
+        default property alias price: priceHolder.data
+        property real availableWidth: 0
+        // The gap to the next price on the same line.
+        rightPadding: Theme.spacingMedium
+        width: Math.min(captionLabel.implicitWidth + spacing + priceHolder.implicitWidth + rightPadding, availableWidth)
+        spacing: Theme.spacingXSmall
+        Label {
+            id: captionLabel
+            font.pixelSize: Theme.fontNote
+            color: Theme.textOnPrimaryMuted
+        }
+        Row {
+            id: priceHolder
+        }
+    }
+
     ColumnLayout {
         id: column
         x: Theme.margin
@@ -104,40 +123,34 @@ Rectangle {
                 }
             }
         }
-        // What one candle might sell for, by the multipliers in settings.
-        RowLayout {
+        // What one candle might sell for, by the multipliers in settings;
+        // retail goes on a line of its own when both do not fit on one.
+        Flow {
+            id: prices
             spacing: Theme.spacingXSmall
             Layout.fillWidth: true
-            Label {
-                text: qsTr("Wholesale")
-                font.pixelSize: Theme.fontNote
-                color: Theme.textOnPrimaryMuted
+            SuggestedPrice {
+                caption: qsTr("Wholesale")
+                availableWidth: prices.width
+                Label {
+                    id: wholesale
+                    objectName: "WholesalePriceText"
+                    font.pixelSize: Theme.fontNote
+                    font.weight: Font.DemiBold
+                    color: Theme.textOnPrimary
+                }
             }
-            Label {
-                id: wholesale
-                objectName: "WholesalePriceText"
-                font.pixelSize: Theme.fontNote
-                font.weight: Font.DemiBold
-                color: Theme.textOnPrimary
-                elide: Text.ElideRight
-                Layout.maximumWidth: (bar.width - 2 * Theme.margin) / 3
+            SuggestedPrice {
+                caption: qsTr("Retail")
+                availableWidth: prices.width
+                Label {
+                    id: retail
+                    objectName: "RetailPriceText"
+                    font.pixelSize: Theme.fontNote
+                    font.weight: Font.DemiBold
+                    color: Theme.textOnPrimary
+                }
             }
-            Label {
-                text: qsTr("Retail")
-                font.pixelSize: Theme.fontNote
-                color: Theme.textOnPrimaryMuted
-                Layout.leftMargin: Theme.spacingMedium
-            }
-            Label {
-                id: retail
-                objectName: "RetailPriceText"
-                font.pixelSize: Theme.fontNote
-                font.weight: Font.DemiBold
-                color: Theme.textOnPrimary
-                elide: Text.ElideRight
-                Layout.maximumWidth: (bar.width - 2 * Theme.margin) / 3
-            }
-            Item { Layout.fillWidth: true }
         }
         Rectangle {
             visible: bar.messageShown

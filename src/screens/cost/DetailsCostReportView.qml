@@ -17,32 +17,41 @@ DetailsCostReportPanel {
     oilValueText: oilShare.value
     oilCurrencyText: oilShare.currency
 
-    component Share: Row {
+    // A caption and its amount on one line; on a narrow line the amount
+    // goes under its caption rather than past the edge.
+    component Share: Flow {
         property alias caption: captionLabel.text
         property alias value: valueLabel
         property alias valueName: valueLabel.objectName
         property alias currency: currencyLabel
         property alias currencyName: currencyLabel.objectName
+        property real availableWidth: 0
+        // The gap to the next share on the same line.
+        rightPadding: Theme.spacingLarge
+        width: Math.min(captionLabel.implicitWidth + spacing + amount.implicitWidth + rightPadding, availableWidth)
         spacing: Theme.spacingXSmall
         Label {
             id: captionLabel
             font.pixelSize: Theme.fontNote
             color: Theme.textOnPrimaryMuted
-            anchors.verticalCenter: parent.verticalCenter
+            height: amount.height
+            verticalAlignment: Text.AlignVCenter
         }
-        Label {
-            id: valueLabel
-            font.pixelSize: Theme.fontBody
-            font.weight: Font.DemiBold
-            color: Theme.textOnPrimary
-            anchors.verticalCenter: parent.verticalCenter
-        }
-        Label {
-            id: currencyLabel
-            font.pixelSize: Theme.fontBody
-            font.weight: Font.DemiBold
-            color: Theme.textOnPrimary
-            anchors.verticalCenter: parent.verticalCenter
+        Row {
+            id: amount
+            spacing: Theme.spacingSymbol
+            Label {
+                id: valueLabel
+                font.pixelSize: Theme.fontBody
+                font.weight: Font.DemiBold
+                color: Theme.textOnPrimary
+            }
+            Label {
+                id: currencyLabel
+                font.pixelSize: Theme.fontBody
+                font.weight: Font.DemiBold
+                color: Theme.textOnPrimary
+            }
         }
     }
 
@@ -52,21 +61,29 @@ DetailsCostReportPanel {
         spacing: 0
         RowLayout {
             Layout.fillWidth: true
-            Layout.preferredHeight: 44
-            spacing: Theme.spacingLarge
-            Share {
-                id: waxShare
-                caption: qsTr("Wax")
-                valueName: "VaxValueText"
-                currencyName: "VaxCurrencyText"
+            Layout.minimumHeight: Theme.touchTarget
+            spacing: Theme.spacingSmall
+            // The two shares side by side while they fit, else one under the other.
+            Flow {
+                id: shares
+                spacing: Theme.spacingXSmall
+                Layout.fillWidth: true
+                Layout.alignment: Qt.AlignVCenter
+                Share {
+                    id: waxShare
+                    caption: qsTr("Wax")
+                    valueName: "VaxValueText"
+                    currencyName: "VaxCurrencyText"
+                    availableWidth: shares.width
+                }
+                Share {
+                    id: oilShare
+                    caption: qsTr("Fragrance oil")
+                    valueName: "OilValueText"
+                    currencyName: "OilCurrencyText"
+                    availableWidth: shares.width
+                }
             }
-            Share {
-                id: oilShare
-                caption: qsTr("Fragrance oil")
-                valueName: "OilValueText"
-                currencyName: "OilCurrencyText"
-            }
-            Item { Layout.fillWidth: true }
             ToolButton {
                 objectName: "Close"
                 Accessible.name: qsTr("Hide the wax and oil split")
@@ -95,6 +112,8 @@ DetailsCostReportPanel {
                 // its end keeps neighbours apart.
                 Row {
                     objectName: "BreakdownBar"
+                    // Its segments follow its width, so it asks for none of its own.
+                    Layout.preferredWidth: 0
                     Layout.fillWidth: true
                     Layout.preferredHeight: Theme.chartBarHeight
                     Layout.alignment: Qt.AlignVCenter

@@ -26,6 +26,14 @@ Item {
 
     height: 80
 
+    FontMetrics {
+        id: kindMetrics
+        font.pixelSize: Theme.fontSmall
+    }
+    function widestWord(text: string): real {
+        return Math.ceil(Math.max(0, ...text.split(" ").map(word => kindMetrics.advanceWidth(word))))
+    }
+
     // The whole face is the fold control; the chevron only shows its state.
     AbstractButton {
         objectName: "ShowInfoPanel"
@@ -57,6 +65,9 @@ Item {
         ColumnLayout {
             spacing: 0
             Layout.fillWidth: true
+            // The kind's name may wrap between its words but never loses one;
+            // a long value shrinks instead.
+            Layout.minimumWidth: kind.visible ? root.widestWord(root.kindName) : 0
             Label {
                 id: name
                 objectName: "LabelNameText"
@@ -72,10 +83,13 @@ Item {
                 spacing: Theme.spacingXSmall
                 Layout.fillWidth: true
                 Label {
+                    id: kind
                     visible: root.kindName !== ""
                     text: root.kindName
                     font.pixelSize: Theme.fontSmall
                     color: Theme.textMuted
+                    wrapMode: Text.WordWrap
+                    maximumLineCount: 2
                     elide: Text.ElideRight
                     Layout.fillWidth: true
                 }
@@ -84,15 +98,24 @@ Item {
         ColumnLayout {
             spacing: 0
             Layout.alignment: Qt.AlignVCenter
-            Row {
+            RowLayout {
                 Layout.alignment: Qt.AlignRight
+                Layout.fillWidth: true
                 spacing: Theme.spacingSymbol
                 Label {
                     id: value
                     objectName: "LabelValueText"
                     font.pixelSize: Theme.fontItemValue
                     font.weight: Font.Bold
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: Theme.fontFitCrowded
+                    elide: Text.ElideRight
+                    horizontalAlignment: Text.AlignRight
                     color: Theme.primaryDark
+                    // As wide as its text, narrower (and smaller) when the row is short of room.
+                    Layout.fillWidth: true
+                    Layout.maximumWidth: implicitWidth
+                    Layout.alignment: Qt.AlignBaseline
                 }
                 Label {
                     id: currency
@@ -101,6 +124,7 @@ Item {
                     font.pixelSize: Theme.fontItemValue
                     font.weight: Font.Bold
                     color: Theme.primaryDark
+                    Layout.alignment: Qt.AlignBaseline
                 }
             }
             Row {

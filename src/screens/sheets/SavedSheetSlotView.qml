@@ -26,6 +26,8 @@ Rectangle {
             id: open
             objectName: "Open"
             Accessible.name: qsTr("Open %1").arg(entry.name)
+            // A delegate takes no focus by default; this one is on the Tab ring like every row.
+            focusPolicy: Qt.StrongFocus
             Layout.fillWidth: true
             Layout.fillHeight: true
             leftPadding: Theme.padding

@@ -27,6 +27,9 @@ SavedSheetsPanel {
         MouseArea {
             anchors.fill: parent
             onClicked: dialog.Close()
+            Accessible.name: qsTr("Close")
+            Accessible.role: Accessible.Button
+            Accessible.onPressAction: dialog.Close()
         }
     }
     Rectangle {
