@@ -37,8 +37,13 @@ ToolBar {
             color: Theme.textOnPrimary
             font.pixelSize: Theme.fontTitle
             font.weight: Font.DemiBold
+            // A long title shrinks before it is cut, so it stays whole at 360 px.
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: Theme.fontFitMinimum
             elide: Text.ElideRight
             Layout.fillWidth: true
+            Layout.fillHeight: true
+            verticalAlignment: Text.AlignVCenter
             Layout.leftMargin: Theme.spacingXSmall
         }
         Row {
