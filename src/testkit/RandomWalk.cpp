@@ -176,7 +176,7 @@ QString RandomWalk::perform(const WalkStep &step)
     case WalkStep::Kind::Tap:
         return s.driver->tap(step.path);
     case WalkStep::Kind::Hold: {
-        const QString refused = s.driver->press(step.path);
+        QString refused = s.driver->press(step.path);
         if (!refused.isEmpty())
             return refused;
         s.host->platform().runtime().advance(step.seconds);
