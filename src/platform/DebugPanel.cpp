@@ -7,9 +7,16 @@ DebugPanel::DebugPanel(QQuickItem *parent)
     : SceneSingleton<DebugPanel>(parent)
 {}
 
+void DebugPanel::set_errorMessage(QQuickItem *label)
+{
+    ErrorMessage.bind(label);
+    ErrorMessage.setText(m_log);
+}
+
 void DebugPanel::LogError(const QString &errorMessage)
 {
-    ErrorMessage.setText(ErrorMessage.text() + QStringLiteral("%1%2").arg(QStringLiteral("\n"), errorMessage));
+    m_log += QStringLiteral("%1%2").arg(QStringLiteral("\n"), errorMessage);
+    ErrorMessage.setText(m_log);
 }
 
 void DebugPanel::SetActive()
@@ -24,7 +31,8 @@ void DebugPanel::ClosePanel()
 
 void DebugPanel::ClearText()
 {
-    ErrorMessage.setText(QString());
+    m_log.clear();
+    ErrorMessage.setText(m_log);
 }
 
 void DebugPanel::ClearPreferences()

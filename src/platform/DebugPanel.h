@@ -15,14 +15,25 @@ class DebugPanel : public SceneSingleton<DebugPanel> {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QQuickItem *errorMessage READ get_errorMessage WRITE set_errorMessage)
-    CANDLE_WIDGET(Label, ErrorMessage, errorMessage)
 
 public:
     explicit DebugPanel(QQuickItem *parent = nullptr);
+
+    // The log's label. The panel keeps the log itself, so that a label made
+    // after the first lines were written shows all of them.
+    platform::Label ErrorMessage;
+    QQuickItem *get_errorMessage() const
+    {
+        return ErrorMessage.item();
+    }
+    void set_errorMessage(QQuickItem *label);
 
     void LogError(const QString &errorMessage);
     Q_INVOKABLE void SetActive();
     Q_INVOKABLE void ClosePanel();
     Q_INVOKABLE void ClearText();
     Q_INVOKABLE void ClearPreferences();
+
+private:
+    QString m_log;
 };

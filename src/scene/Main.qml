@@ -112,22 +112,14 @@ ApplicationWindow {
     DebugPanelView {
         id: debugLog
         anchors.fill: parent
-        // In the running app the developer controls are made when the panel first opens.
-        Loader {
-            id: developerTools
-            Layout.fillWidth: true
-            function make() {
-                if (status === Loader.Null)
-                    setSource("qrc:/qt/qml/Candle/Ads/AdDeveloperTools.qml", {
-                        adManager: adManagerItem,
-                        adsInitializer: adsInitializerItem,
-                        bannerPlacement: standaloneBanner,
-                        adPlacement: standaloneInterstitial
-                    })
-            }
-            Component.onCompleted: if (!SceneHost.deferred) make()
-        }
-        onVisibleChanged: if (visible) developerTools.make()
+        // The developer controls, made with the panel's view.
+        toolsSource: "qrc:/qt/qml/Candle/Ads/AdDeveloperTools.qml"
+        toolsProperties: ({
+            adManager: adManagerItem,
+            adsInitializer: adsInitializerItem,
+            bannerPlacement: standaloneBanner,
+            adPlacement: standaloneInterstitial
+        })
     }
 
     // Ads above everything. While a banner shows, the screens give it its
