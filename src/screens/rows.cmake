@@ -13,7 +13,9 @@ qt_target_qml_sources(candle_screens QML_FILES
   rows/CostField.qml
   rows/CostRowHeader.qml
   rows/CostRowConfig.qml
+  rows/CostRowConfigControls.qml
   rows/CostRowActions.qml
+  rows/CostRowActionButtons.qml
   rows/CostRowReveal.qml
   rows/CostLabelUnitButton.qml
 )
