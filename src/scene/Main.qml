@@ -123,13 +123,25 @@ ApplicationWindow {
     }
 
     // Ads above everything. While a banner shows, the screens give it its
-    // height: the window's header or footer takes the banner's room.
-    header: Item { implicitHeight: adLayer.topInset }
-    footer: Item { implicitHeight: adLayer.bottomInset }
-    SandboxAdLayer {
+    // height: the window's header or footer takes the banner's room. In the
+    // running app the layer is made once the first frame shows (no ad comes
+    // sooner, and the layer shows what the networks show when it is made);
+    // in tests with the scene.
+    header: Item { implicitHeight: adLayer.ready ? adLayer.ready.topInset : 0 }
+    footer: Item { implicitHeight: adLayer.ready ? adLayer.ready.bottomInset : 0 }
+    Loader {
         id: adLayer
+        property SandboxAdLayer ready: null
         parent: Overlay.overlay
         anchors.fill: parent
+        active: !SceneHost.deferred
+        sourceComponent: SandboxAdLayer {}
+        onLoaded: ready = item as SandboxAdLayer
+        Connections {
+            target: adLayer.Window.window
+            enabled: SceneHost.deferred && !adLayer.active
+            function onFrameSwapped() { adLayer.active = true }
+        }
     }
 
     // The hardware back button closes the kind chooser without confirming,
