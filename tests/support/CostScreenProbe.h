@@ -8,6 +8,8 @@
 #include "screens/cost/CostWeightSlot.h"
 #include "testkit/SceneDriver.h"
 
+#include "RowProbe.h"
+
 #include <gtest/gtest.h>
 
 #include <QSet>
@@ -17,7 +19,7 @@
 // Reads the cost screen of a running scene and checks what must hold after
 // every operation: the rows against the sheet, the pools, the sole-row rule
 // and the shown cost. The screen tests and the random walks share it.
-class CostScreenProbe {
+class CostScreenProbe : public RowProbe {
 public:
     CostFactsheet &sheet() const { return *panel->factsheet(); }
     int itemCount() const { return int(sheet().CostItems.size()); }
@@ -30,29 +32,7 @@ public:
         return QStringLiteral("CostCalculatorPanel/ScrollPanel/%1/%2").arg(k).arg(QLatin1String(rest));
     }
 
-    // Replaces an input's text as typing does, visible or not.
-    static void setText(QQuickItem *input, const QString &text) { input->setProperty("text", text); }
     QQuickItem *input(int k, const char *name) const { return findIn(rowAt(k), name); }
-    static QQuickItem *findIn(QQuickItem *root, const char *name)
-    {
-        for (QQuickItem *child : root->childItems()) {
-            if (child->objectName() == QLatin1String(name))
-                return child;
-            if (QQuickItem *found = findIn(child, name))
-                return found;
-        }
-        return nullptr;
-    }
-
-    static bool sameValues(const CostItem &a, const CostItem &b)
-    {
-        auto same = [](double x, double y) { return x == y || (x != x && y != y); };
-        return a.Id == b.Id && a.ItemType == b.ItemType && a.Name == b.Name && same(a.Price, b.Price)
-            && same(a.Count, b.Count) && a.QType == b.QType && same(a.Weight, b.Weight)
-            && same(a.WeightInMix, b.WeightInMix) && same(a.Percentage, b.Percentage)
-            && a.WeightValute == b.WeightValute && a.LabelWeightValute == b.LabelWeightValute;
-    }
-
     static int rowIndexOf(QQuickItem *row)
     {
         if (auto *w = qobject_cast<CostWeightSlot *>(row))

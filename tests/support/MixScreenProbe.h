@@ -6,6 +6,8 @@
 #include "screens/mix/MixSlot.h"
 #include "testkit/SceneDriver.h"
 
+#include "RowProbe.h"
+
 #include <gtest/gtest.h>
 
 #include <QSet>
@@ -16,7 +18,7 @@
 // every operation: the rows against the sheet, the pools, the inputs against
 // their items and the shown totals. The screen tests and the random walks
 // share it.
-class MixScreenProbe {
+class MixScreenProbe : public RowProbe {
 public:
     MixFactsheet &sheet() const { return *panel->factsheet(); }
     int itemCount() const { return int(sheet().CostItems.size()); }
@@ -34,30 +36,7 @@ public:
     QString batchCost() const { return shown("TotalCostValue"); }
     QString message() const { return shown("ResponseMessage"); }
 
-    // Replaces an input's text as typing does, visible or not.
-    static void setText(QQuickItem *input, const QString &text) { input->setProperty("text", text); }
-    static QString textOf(QQuickItem *item) { return item->property("text").toString(); }
     QQuickItem *input(int k, const char *name) const { return findIn(rowAt(k), name); }
-    static QQuickItem *findIn(QQuickItem *root, const char *name)
-    {
-        for (QQuickItem *child : root->childItems()) {
-            if (child->objectName() == QLatin1String(name))
-                return child;
-            if (QQuickItem *found = findIn(child, name))
-                return found;
-        }
-        return nullptr;
-    }
-
-    static bool sameValues(const CostItem &a, const CostItem &b)
-    {
-        auto same = [](double x, double y) { return x == y || (x != x && y != y); };
-        return a.Id == b.Id && a.ItemType == b.ItemType && a.Name == b.Name && same(a.Price, b.Price)
-            && same(a.Count, b.Count) && a.QType == b.QType && same(a.Weight, b.Weight)
-            && same(a.WeightInMix, b.WeightInMix) && same(a.Percentage, b.Percentage)
-            && a.WeightValute == b.WeightValute && a.LabelWeightValute == b.LabelWeightValute;
-    }
-
     // The shares in list order, as the screen must add them.
     bool sharesComplete() const
     {

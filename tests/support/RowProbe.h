@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/CostItem.h"
+
+#include <QQuickItem>
+#include <QString>
+
+// What the list screens' probes read the same way: inputs found by name
+// inside a row, and an item compared field by field (NaN equal to NaN).
+struct RowProbe {
+    // Replaces an input's text as typing does, visible or not.
+    static void setText(QQuickItem *input, const QString &text) { input->setProperty("text", text); }
+    static QString textOf(QQuickItem *item) { return item->property("text").toString(); }
+
+    static QQuickItem *findIn(QQuickItem *root, const char *name)
+    {
+        for (QQuickItem *child : root->childItems()) {
+            if (child->objectName() == QLatin1String(name))
+                return child;
+            if (QQuickItem *found = findIn(child, name))
+                return found;
+        }
+        return nullptr;
+    }
+
+    static bool sameValues(const CostItem &a, const CostItem &b)
+    {
+        auto same = [](double x, double y) { return x == y || (x != x && y != y); };
+        return a.Id == b.Id && a.ItemType == b.ItemType && a.Name == b.Name && same(a.Price, b.Price)
+            && same(a.Count, b.Count) && a.QType == b.QType && same(a.Weight, b.Weight)
+            && same(a.WeightInMix, b.WeightInMix) && same(a.Percentage, b.Percentage)
+            && a.WeightValute == b.WeightValute && a.LabelWeightValute == b.LabelWeightValute;
+    }
+};
