@@ -54,11 +54,7 @@ public:
         const int n = itemCount();
         ASSERT_LE(n, panel->limit());
         const QList<QQuickItem *> children = scrollPanel->childItems();
-        EXPECT_EQ(QSet<QQuickItem *>(children.begin(), children.end()), pooledRows) << "rows were made or lost";
-        int shownRows = 0;
-        for (QQuickItem *child : children)
-            shownRows += child->isVisible() ? 1 : 0;
-        EXPECT_EQ(shownRows, n);
+        expectPooledRowsShown(children, pooledRows, n);
         for (int k = 0; k < MixIngredientsPanel::PoolSize; ++k) {
             const auto &pair = panel->PairsPanels[std::size_t(k)];
             if (k >= n) {

@@ -2,11 +2,16 @@
 
 #include "core/CostItem.h"
 
+#include <QList>
 #include <QQuickItem>
+#include <QSet>
 #include <QString>
 
+#include <gtest/gtest.h>
+
 // What the list screens' probes read the same way: inputs found by name
-// inside a row, and an item compared field by field (NaN equal to NaN).
+// inside a row, the rows against their pool, and an item compared field by
+// field (NaN equal to NaN).
 struct RowProbe {
     // Replaces an input's text as typing does, visible or not.
     static void setText(QQuickItem *input, const QString &text) { input->setProperty("text", text); }
@@ -21,6 +26,16 @@ struct RowProbe {
                 return found;
         }
         return nullptr;
+    }
+
+    // The scroll content holds exactly the pooled rows, and n of them show.
+    static void expectPooledRowsShown(const QList<QQuickItem *> &children, const QSet<QQuickItem *> &pooledRows, int n)
+    {
+        EXPECT_EQ(QSet<QQuickItem *>(children.begin(), children.end()), pooledRows) << "rows were made or lost";
+        int shown = 0;
+        for (QQuickItem *child : children)
+            shown += child->isVisible() ? 1 : 0;
+        EXPECT_EQ(shown, n);
     }
 
     static bool sameValues(const CostItem &a, const CostItem &b)
