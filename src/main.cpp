@@ -1,5 +1,6 @@
 #include "platform/AppHost.h"
 #include "platform/FirstFrameProbe.h"
+#include "platform/StartupWarmUp.h"
 #include "scene/SceneModules.h"
 
 #include <QCommandLineParser>
@@ -32,6 +33,7 @@ int main(int argc, char *argv[])
     }
 
     QGuiApplication app(argc, argv);
+    const platform::StartupWarmUp warmUp;
     parser.process(app);
 
     platform::AppHost::Options options = scene::hostOptions();

@@ -25,10 +25,12 @@ Loader {
         ready = item
     }
 
+    // Queued, so that the swap's other listeners, and the event loop, are not
+    // held up by the load.
     Connections {
         target: loader.Window.window
         enabled: SceneHost.deferred && loader.source == ""
-        function onFrameSwapped() { loader.load() }
+        function onFrameSwapped() { Qt.callLater(loader.load) }
     }
     Connections {
         target: loader.item

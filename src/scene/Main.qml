@@ -137,10 +137,11 @@ ApplicationWindow {
         active: !SceneHost.deferred
         sourceComponent: SandboxAdLayer {}
         onLoaded: ready = item as SandboxAdLayer
+        function make() { active = true }
         Connections {
             target: adLayer.Window.window
             enabled: SceneHost.deferred && !adLayer.active
-            function onFrameSwapped() { adLayer.active = true }
+            function onFrameSwapped() { Qt.callLater(adLayer.make) }
         }
     }
 

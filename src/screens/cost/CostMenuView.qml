@@ -12,17 +12,6 @@ Item {
     Keys.onEscapePressed: menu.panel.ShowMenu()
     PanelFocus { target: menu }
 
-    component Entry: ItemDelegate {
-        id: entry
-        focusPolicy: Qt.StrongFocus
-        property string iconName
-        Accessible.name: text
-        Layout.fillWidth: true
-        implicitHeight: 52
-        icon.source: "qrc:/UiIcons/" + entry.iconName + ".svg"
-        icon.color: Theme.primary
-        font.pixelSize: Theme.fontBody
-    }
 
     MouseArea {
         anchors.fill: parent
@@ -45,34 +34,39 @@ Item {
             y: Theme.spacingSmall
             width: parent.width
             spacing: 0
-            Entry {
+            DropMenuEntry {
                 objectName: "NewFactsheet"
                 text: qsTr("New sheet")
                 iconName: "new_sheet"
+                Layout.fillWidth: true
                 onClicked: menu.panel.NewFactsheet()
             }
-            Entry {
+            DropMenuEntry {
                 objectName: "BuildNewReport"
                 text: qsTr("Build a sheet from kinds")
                 iconName: "edit"
+                Layout.fillWidth: true
                 onClicked: menu.panel.BuildNewReport()
             }
-            Entry {
+            DropMenuEntry {
                 objectName: "ShowAddItemPanel"
                 text: qsTr("Add an item")
                 iconName: "add"
+                Layout.fillWidth: true
                 onClicked: { menu.panel.ShowMenu(); menu.panel.ShowAddItemPanel() }
             }
-            Entry {
+            DropMenuEntry {
                 objectName: "ShowSaveSheet"
                 text: qsTr("Save sheet")
                 iconName: "check"
+                Layout.fillWidth: true
                 onClicked: menu.panel.ShowSaveSheet()
             }
-            Entry {
+            DropMenuEntry {
                 objectName: "ShowSavedSheets"
                 text: qsTr("Open saved sheet")
                 iconName: "recipe"
+                Layout.fillWidth: true
                 onClicked: menu.panel.ShowSavedSheets()
             }
         }

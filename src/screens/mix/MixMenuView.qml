@@ -33,39 +33,24 @@ Item {
             y: Theme.spacingSmall
             width: parent.width
             spacing: 0
-            ItemDelegate {
+            DropMenuEntry {
                 objectName: "NewFactsheet"
                 text: qsTr("New blend")
-                Accessible.name: text
-                focusPolicy: Qt.StrongFocus
-                icon.source: "qrc:/UiIcons/new_sheet.svg"
-                icon.color: Theme.primary
-                font.pixelSize: Theme.fontBody
-                implicitHeight: 52
+                iconName: "new_sheet"
                 Layout.fillWidth: true
                 onClicked: menu.panel.NewFactsheet()
             }
-            ItemDelegate {
+            DropMenuEntry {
                 objectName: "ShowSaveSheet"
                 text: qsTr("Save sheet")
-                Accessible.name: text
-                focusPolicy: Qt.StrongFocus
-                icon.source: "qrc:/UiIcons/check.svg"
-                icon.color: Theme.primary
-                font.pixelSize: Theme.fontBody
-                implicitHeight: 52
+                iconName: "check"
                 Layout.fillWidth: true
                 onClicked: menu.panel.ShowSaveSheet()
             }
-            ItemDelegate {
+            DropMenuEntry {
                 objectName: "ShowSavedSheets"
                 text: qsTr("Open saved sheet")
-                Accessible.name: text
-                focusPolicy: Qt.StrongFocus
-                icon.source: "qrc:/UiIcons/recipe.svg"
-                icon.color: Theme.primary
-                font.pixelSize: Theme.fontBody
-                implicitHeight: 52
+                iconName: "recipe"
                 Layout.fillWidth: true
                 onClicked: menu.panel.ShowSavedSheets()
             }

@@ -1,0 +1,21 @@
+import QtQuick
+import QtQuick.Controls
+
+// One entry of a menu dropped from a screen's header: icon and caption, with a
+// plain pressed shade. The style's own delegate background draws a clipped
+// ripple, which keeps a full-size picture for every entry even while its menu
+// is hidden.
+ItemDelegate {
+    id: entry
+    property string iconName
+    Accessible.name: text
+    // Delegates take no keyboard focus by default; menu entries are buttons.
+    focusPolicy: Qt.StrongFocus
+    implicitHeight: 52
+    icon.source: "qrc:/UiIcons/" + entry.iconName + ".svg"
+    icon.color: Theme.primary
+    font.pixelSize: Theme.fontBody
+    background: Rectangle {
+        color: entry.down || entry.visualFocus ? Theme.surfaceWarm : "transparent"
+    }
+}
