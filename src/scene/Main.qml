@@ -137,7 +137,7 @@ ApplicationWindow {
         active: !SceneHost.deferred
         sourceComponent: SandboxAdLayer {}
         onLoaded: ready = item as SandboxAdLayer
-        function make() { active = true }
+        function make() { adLayer.active = true }
         Connections {
             target: adLayer.Window.window
             enabled: SceneHost.deferred && !adLayer.active
