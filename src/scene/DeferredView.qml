@@ -27,10 +27,15 @@ Loader {
 
     // Queued, so that the swap's other listeners, and the event loop, are not
     // held up by the load.
+    Timer {
+        id: afterSwap
+        interval: 0
+        onTriggered: loader.load()
+    }
     Connections {
         target: loader.Window.window
         enabled: SceneHost.deferred && loader.source == ""
-        function onFrameSwapped() { Qt.callLater(loader.load) }
+        function onFrameSwapped() { afterSwap.start() }
     }
     Connections {
         target: loader.item

@@ -137,11 +137,16 @@ ApplicationWindow {
         active: !SceneHost.deferred
         sourceComponent: SandboxAdLayer {}
         onLoaded: ready = item as SandboxAdLayer
-        function make() { adLayer.active = true }
+        // Queued, as the hidden screens are.
+        Timer {
+            id: makeAdLayer
+            interval: 0
+            onTriggered: adLayer.active = true
+        }
         Connections {
             target: adLayer.Window.window
             enabled: SceneHost.deferred && !adLayer.active
-            function onFrameSwapped() { Qt.callLater(adLayer.make) }
+            function onFrameSwapped() { makeAdLayer.start() }
         }
     }
 
