@@ -25,17 +25,9 @@ Loader {
         ready = item
     }
 
-    // Queued, so that the swap's other listeners, and the event loop, are not
-    // held up by the load.
-    Timer {
-        id: afterSwap
-        interval: 0
-        onTriggered: loader.load()
-    }
-    Connections {
-        target: loader.Window.window
-        enabled: SceneHost.deferred && loader.source == ""
-        function onFrameSwapped() { afterSwap.start() }
+    AfterSwap {
+        waiting: SceneHost.deferred && loader.source == ""
+        onSwapped: loader.load()
     }
     Connections {
         target: loader.item

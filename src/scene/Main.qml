@@ -137,16 +137,9 @@ ApplicationWindow {
         active: !SceneHost.deferred
         sourceComponent: SandboxAdLayer {}
         onLoaded: ready = item as SandboxAdLayer
-        // Queued, as the hidden screens are.
-        Timer {
-            id: makeAdLayer
-            interval: 0
-            onTriggered: adLayer.active = true
-        }
-        Connections {
-            target: adLayer.Window.window
-            enabled: SceneHost.deferred && !adLayer.active
-            function onFrameSwapped() { makeAdLayer.start() }
+        AfterSwap {
+            waiting: SceneHost.deferred && !adLayer.active
+            onSwapped: adLayer.active = true
         }
     }
 
