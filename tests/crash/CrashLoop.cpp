@@ -351,7 +351,10 @@ public:
                 return false;
         }
         // The last kill's leftovers, read by one more launch that ends cleanly.
-        return cleanRun("after the last kill", 1, m_baseline).has_value();
+        // A kill before the packaged database was copied leaves that copy to
+        // this launch, which then logs it.
+        const bool copies = !fs::exists(m_folder / kDatabase);
+        return cleanRun("after the last kill", 1, copies ? m_firstLaunchLog : m_baseline).has_value();
     }
 
     void print(std::ostream &out) const
