@@ -52,9 +52,10 @@ protected:
             polishAncestors(item);
             const QRectF now = item ? item->mapRectToScene(item->boundingRect()) : QRectF();
             const bool sameLine = now.top() < before.bottom() && before.top() < now.bottom();
-            if (i > 0)
+            if (i > 0) {
                 EXPECT_TRUE(sameLine ? now.left() > before.left() : now.top() >= before.bottom() - 1)
                     << names.back() << " after " << names[names.size() - 2];
+            }
             before = now;
         }
         return names;

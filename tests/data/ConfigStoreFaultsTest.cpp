@@ -92,8 +92,9 @@ TEST_F(ConfigStoreFaultsTest, UnreadableFileIsMovedAsideWithItsJournalFilesAndDe
         const QString asidePath = folder.file(aside[0]);
         for (const char *suffix : kJournalSuffixes)
             EXPECT_EQ(readWholeFile(asidePath + suffix), QByteArray("stale ") + suffix);
-        if (!isFolder)
+        if (!isFolder) {
             EXPECT_EQ(readWholeFile(asidePath), original);
+        }
 
         // The next save starts a sound file and leaves the unreadable one alone.
         UserConfigManager::SetCostValute(CostValuteEnum::UnitedStatesDollar);
@@ -101,8 +102,9 @@ TEST_F(ConfigStoreFaultsTest, UnreadableFileIsMovedAsideWithItsJournalFilesAndDe
         ASSERT_EQ(rows.size(), 1u);
         EXPECT_EQ(rows[0].costValute, 107);
         EXPECT_EQ(rows[0].defaultCostPerHour, 0.0);
-        if (!isFolder)
+        if (!isFolder) {
             EXPECT_EQ(readWholeFile(asidePath), original);
+        }
         EXPECT_EQ(filesStartingWith(folder.path(), DataManager::DatabaseName + ".unreadable-").size(), 4);
     }
 }
@@ -192,8 +194,9 @@ TEST_F(ConfigStoreFaultsTest, PackageThatCannotBeCopiedLeavesDefaultsAndNoFile)
         ASSERT_EQ(log.devLines().size(), 2) << log.devLines().join('\n').toStdString();
         EXPECT_EQ(log.devLines()[0], "Database not in Persistent path");
         EXPECT_TRUE(log.devLines()[1].startsWith("Database unavailable (")) << log.devLines()[1].toStdString();
-        if (c.diskFull)
+        if (c.diskFull) {
             EXPECT_TRUE(QDir(folder).isEmpty()) << "a partial copy was left behind";
+        }
     }
 }
 

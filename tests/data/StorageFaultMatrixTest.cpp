@@ -108,7 +108,7 @@ protected:
     static std::map<QString, QByteArray> filesAt(const QString &path)
     {
         std::map<QString, QByteArray> files;
-        for (const QString suffix : {QString(), QStringLiteral("-journal"), QStringLiteral("-wal")}) {
+        for (const QString &suffix : {QString(), QStringLiteral("-journal"), QStringLiteral("-wal")}) {
             if (QFileInfo(path + suffix).isFile())
                 files[suffix] = readWholeFile(path + suffix);
         }

@@ -59,8 +59,9 @@ TEST(CostBreakdown, SharesAreShownInTenthsThatAddUpToTheWhole)
         for (std::size_t p = 0; p < P::PartCount; ++p) {
             const auto part = P::Part(p);
             EXPECT_EQ(breakdown.isShown(part), row.tenths[p] >= 0) << p;
-            if (row.tenths[p] >= 0)
+            if (row.tenths[p] >= 0) {
                 EXPECT_EQ(breakdown.shownTenths(part), row.tenths[p]) << p;
+            }
         }
         EXPECT_EQ(shownSum(breakdown), 1000);
         double shares = 0;
@@ -89,8 +90,9 @@ TEST(CostBreakdown, ShownSharesAlwaysAddUpTo100Percent)
         SCOPED_TRACE(seed);
         EXPECT_EQ(shownSum(breakdown), 1000);
         for (std::size_t p = 0; p < P::PartCount; ++p) {
-            if (amounts[p] != 0)
+            if (amounts[p] != 0) {
                 EXPECT_GE(breakdown.shownTenths(P::Part(p)), 1);
+            }
         }
     }
 }
