@@ -12,7 +12,6 @@ Item {
     Keys.onEscapePressed: menu.panel.ShowMenu()
     PanelFocus { target: menu }
 
-
     MouseArea {
         anchors.fill: parent
         onClicked: menu.panel.ShowMenu()
@@ -38,35 +37,30 @@ Item {
                 objectName: "NewFactsheet"
                 text: qsTr("New sheet")
                 iconName: "new_sheet"
-                Layout.fillWidth: true
                 onClicked: menu.panel.NewFactsheet()
             }
             DropMenuEntry {
                 objectName: "BuildNewReport"
                 text: qsTr("Build a sheet from kinds")
                 iconName: "edit"
-                Layout.fillWidth: true
                 onClicked: menu.panel.BuildNewReport()
             }
             DropMenuEntry {
                 objectName: "ShowAddItemPanel"
                 text: qsTr("Add an item")
                 iconName: "add"
-                Layout.fillWidth: true
                 onClicked: { menu.panel.ShowMenu(); menu.panel.ShowAddItemPanel() }
             }
             DropMenuEntry {
                 objectName: "ShowSaveSheet"
                 text: qsTr("Save sheet")
                 iconName: "check"
-                Layout.fillWidth: true
                 onClicked: menu.panel.ShowSaveSheet()
             }
             DropMenuEntry {
                 objectName: "ShowSavedSheets"
                 text: qsTr("Open saved sheet")
                 iconName: "recipe"
-                Layout.fillWidth: true
                 onClicked: menu.panel.ShowSavedSheets()
             }
         }

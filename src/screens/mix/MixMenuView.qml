@@ -37,21 +37,18 @@ Item {
                 objectName: "NewFactsheet"
                 text: qsTr("New blend")
                 iconName: "new_sheet"
-                Layout.fillWidth: true
                 onClicked: menu.panel.NewFactsheet()
             }
             DropMenuEntry {
                 objectName: "ShowSaveSheet"
                 text: qsTr("Save sheet")
                 iconName: "check"
-                Layout.fillWidth: true
                 onClicked: menu.panel.ShowSaveSheet()
             }
             DropMenuEntry {
                 objectName: "ShowSavedSheets"
                 text: qsTr("Open saved sheet")
                 iconName: "recipe"
-                Layout.fillWidth: true
                 onClicked: menu.panel.ShowSavedSheets()
             }
         }
