@@ -206,7 +206,8 @@ RunReport readReport(const std::vector<std::string> &lines)
 // (which replays or rolls back journals) leaves the next launch the files as
 // the kill left them.
 struct FileVerdict {
-    bool present = true; // false: no database file (before the first copy)
+    bool present = true;    // false: no database file (before the first copy)
+    bool unwritten = false; // a sound file without tables: the package's file as shipped
     std::string integrity;
     int rows = -1;
     std::optional<SavedRow> row;
@@ -265,7 +266,10 @@ FileVerdict lookAt(const fs::path &folder, const fs::path &scratch)
         return value ? std::string(reinterpret_cast<const char *>(value)) : std::string("<null>");
     };
     query("PRAGMA integrity_check", [&](sqlite3_stmt *s) { verdict.integrity += text(s, 0); });
-    if (verdict.integrity == "ok") {
+    if (verdict.integrity == "ok")
+        query("SELECT count(*) FROM sqlite_master",
+              [&](sqlite3_stmt *s) { verdict.unwritten = sqlite3_column_int(s, 0) == 0; });
+    if (verdict.integrity == "ok" && !verdict.unwritten) {
         query("SELECT count(*) FROM UserConfig", [&](sqlite3_stmt *s) { verdict.rows = sqlite3_column_int(s, 0); });
         query("SELECT WeightValute, CostValute, DefaultCostPerHour, DefaultCostFactsheet FROM UserConfig WHERE Id = 0",
               [&](sqlite3_stmt *s) {
@@ -324,6 +328,7 @@ struct Figures {
     int afterCheckpoint = 0;
     int freshInstalls = 0;
     int beforeCopy = 0;
+    int beforeFirstRow = 0;
     long savesMade = 0;
 };
 
@@ -367,7 +372,8 @@ public:
             << ", a rollback journal with content: " << m_figures.leftJournal
             << "; kills in a run that checkpointed the log: " << m_figures.afterCheckpoint << '\n'
             << "kills on a fresh installation: " << m_figures.freshInstalls << " (" << m_figures.beforeCopy
-            << " before the database was copied); files left behind: " << m_leftovers.size() << '\n'
+            << " before the database was copied, " << m_figures.beforeFirstRow
+            << " before the launch wrote its first row); files left behind: " << m_leftovers.size() << '\n'
             << "launch " << m_launchUs / 1000 << " ms, one save " << m_saveUs << " us (measured)\n";
     }
 
@@ -433,6 +439,7 @@ private:
         if (!checkFiles(what, verdict, acceptable))
             return std::nullopt;
         m_current = *verdict.row;
+        m_unwritten = false;
         m_logBytes = verdict.logBytes;
         m_figures.savesMade += report.lastEnded;
         return report;
@@ -448,6 +455,7 @@ private:
             fs::remove_all(m_folder);
             fs::create_directories(m_folder);
             m_current = m_packaged;
+            m_unwritten = true;
             m_logBytes = 0;
         }
         const bool firstLaunch = !fs::exists(m_folder / kDatabase);
@@ -493,13 +501,18 @@ private:
             acceptable.insert(acceptable.begin(),
                               report.lastBegun > 1 ? report.begun[std::size_t(report.lastBegun - 2)] : *m_current);
         const FileVerdict verdict = lookAt(m_folder, m_work / "look");
-        if (verdict.present || !firstLaunch || report.lastBegun > 0) {
+        if (!verdict.present && firstLaunch && report.lastBegun == 0) {
+            // Killed before the packaged database was copied: the next launch copies it.
+            ++m_figures.beforeCopy;
+        } else if (verdict.unwritten && m_unwritten && report.lastBegun == 0) {
+            // Killed after the copy, before the launch wrote its row: the file
+            // is still the package's, which the next launch reads as defaults.
+            ++m_figures.beforeFirstRow;
+        } else {
             if (!checkFiles(what, verdict, acceptable))
                 return false;
             m_current = *verdict.row;
-        } else {
-            // Killed before the packaged database was copied: the next launch copies it.
-            ++m_figures.beforeCopy;
+            m_unwritten = false;
         }
         noteLeftovers();
 
@@ -611,6 +624,7 @@ private:
     std::set<std::string> m_baseline;
     std::set<std::string> m_firstLaunchLog;
     std::optional<SavedRow> m_packaged; // the settings of a fresh installation
+    bool m_unwritten = false;           // no row written since the installation
     std::set<std::string> m_leftovers;
     std::optional<SavedRow> m_current;
     std::uintmax_t m_logBytes = 0;
