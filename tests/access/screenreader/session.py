@@ -53,8 +53,10 @@ def _stop(process, timeout=5):
 
 
 class Session:
-    def __init__(self, app):
+    def __init__(self, app, args=("--test-ads",)):
         self.app = app
+        # By default the sandbox's test ads, so that the check sees what lies under one.
+        self.args = list(args)
         self.folder = None
         self.env = None
         self._xvfb = None
@@ -127,8 +129,7 @@ class Session:
 
         app_env = dict(env, QT_QPA_PLATFORM="xcb")
         with open(os.path.join(self.folder, "app.log"), "wb") as log:
-            # The sandbox's test ads, so that the check sees what lies under one.
-            self._app = subprocess.Popen([self.app, "--data-dir", data, "--test-ads"], env=app_env, cwd=self.folder,
+            self._app = subprocess.Popen([self.app, "--data-dir", data] + self.args, env=app_env, cwd=self.folder,
                                          stdout=log, stderr=subprocess.STDOUT, start_new_session=True,
                                          preexec_fn=_die_with_parent)
         os.environ.update(env)
