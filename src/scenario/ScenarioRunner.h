@@ -7,11 +7,6 @@
 
 namespace scenario {
 
-struct Outcome {
-    int passed = 0;
-    int failed = 0;
-};
-
 // Runs scenario files against the real scene, offscreen, on the manual clock.
 // Failures are written to `out` as FAIL lines; the caller prints the totals.
 class ScenarioRunner {

@@ -26,6 +26,12 @@ struct Script {
     QStringList errors; // "<line>: message" for lines that do not parse
 };
 
+// What running scripts gave: the expectations that held, and the failures.
+struct Outcome {
+    int passed = 0;
+    int failed = 0;
+};
+
 // Splits the text into commands and looks each one up in table. A line that does
 // not split is an error of the script; an unknown command or arguments that do
 // not fit are the command's problem, reported when the runner reaches it.

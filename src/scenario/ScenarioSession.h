@@ -1,6 +1,5 @@
 #pragma once
 
-#include "scenario/ScenarioRunner.h"
 #include "scenario/ScenarioScript.h"
 
 #include "platform/Log.h"
