@@ -14,6 +14,9 @@ import subprocess
 import sys
 import time
 
+# Its modules are read from the source tree; caching their bytecode there
+# would leave the tree changed by every run.
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from screenreader.session import Session, SessionError  # noqa: E402

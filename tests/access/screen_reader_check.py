@@ -13,6 +13,9 @@ at-spi2-core, dbus-x11, python3-pyatspi and xdotool (scripts/setup)."""
 import os
 import sys
 
+# Its modules are read from the source tree; caching their bytecode there
+# would leave the tree changed by every run.
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from screenreader.session import Session, SessionError  # noqa: E402

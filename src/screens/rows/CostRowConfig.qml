@@ -15,6 +15,11 @@ Rectangle {
     signal discardClicked()
     signal cleanClicked()
 
+    // The name field takes the keyboard as the strip opens; Escape closes
+    // the strip alone, keeping the old name.
+    PanelFocus { target: root }
+    Keys.onEscapePressed: root.discardClicked()
+
     height: 80
     radius: Theme.radius
     color: Theme.surfaceWarm

@@ -19,6 +19,7 @@ RowLayout {
         font.pixelSize: Theme.fontItemName
         Layout.fillWidth: true
         Layout.preferredHeight: 50
+        onAccepted: controls.strip.applyClicked()
     }
     ToolButton {
         objectName: "Apply"
