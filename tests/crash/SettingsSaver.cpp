@@ -14,6 +14,7 @@
 //   quit                the app quit after SAVES saves
 //   error TEXT          the flow could not go on (exit status 2)
 #include "SavedRow.h"
+#include "Saver.h"
 
 #include "core/NumberText.h"
 #include "core/StringConvert.h"
@@ -21,63 +22,28 @@
 #include "data/CostEntityNames.h"
 #include "data/UserConfig.h"
 #include "data/UserConfigManager.h"
-#include "platform/AppHost.h"
-#include "platform/Clock.h"
-#include "platform/Log.h"
-#include "scene/SceneModules.h"
 #include "testkit/SceneDriver.h"
 
 #include <QGuiApplication>
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 #include <string>
 #include <vector>
 
 namespace {
 
-void say(const std::string &line)
-{
-    const std::string text = line + '\n';
-    std::size_t written = 0;
-    while (written < text.size()) {
-        const ssize_t n = ::write(STDOUT_FILENO, text.data() + written, text.size() - written);
-        if (n <= 0)
-            std::_Exit(3);
-        written += std::size_t(n);
-    }
-}
-
-[[noreturn]] void stop(const QString &why)
-{
-    say("error " + why.toStdString());
-    std::_Exit(2);
-}
-
-void must(const QString &error)
-{
-    if (!error.isEmpty())
-        stop(error);
-}
-
-void reportLog(platform::LogCapture &log)
-{
-    for (const QString &line : log.devLines())
-        say("log dev " + line.toStdString());
-    for (const QString &line : log.warningLines())
-        say("log warn " + line.toStdString());
-    log.clear();
-}
+using saver::must;
+using saver::reportLog;
+using saver::say;
+using saver::stop;
 
 SavedRow currentSettings()
 {
     const UserConfig config = UserConfigManager::GetConfiqStats();
     return {static_cast<int>(config.WeightValute), static_cast<int>(config.CostValute), config.DefaultCostPerHour,
-            config.DefaultCostFactsheet};
+            config.DefaultCostFactsheet, saver::storedSheets()};
 }
 
 std::vector<std::string> kindNames(const std::string &kinds)
@@ -206,12 +172,7 @@ int main(int argc, char *argv[])
     const long saves = argc == 4 ? std::strtol(argv[3], nullptr, 10) : -1;
 
     platform::LogCapture log;
-    platform::AppHost::Options options = scene::hostOptions();
-    options.dataFolder = QString::fromLocal8Bit(argv[1]);
-    options.locale = QLocale(QStringLiteral("en_US"));
-    options.clockMode = platform::Runtime::Mode::Manual;
-    options.clock = std::make_shared<platform::ManualClock>();
-    platform::AppHost host(std::move(options));
+    platform::AppHost host(saver::sceneOptions(argv[1]));
     QString error;
     if (!host.launch(&error))
         stop(error);
