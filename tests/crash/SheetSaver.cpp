@@ -16,13 +16,10 @@
 #include "core/NumberText.h"
 #include "data/UserConfig.h"
 #include "data/UserConfigManager.h"
-#include "testkit/SceneDriver.h"
-
-#include <QGuiApplication>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 namespace {
@@ -36,13 +33,6 @@ const QString kCost = QStringLiteral("CostCalculatorPanel/");
 const QString kDialog = QStringLiteral("CostCalculatorPanel/SavedSheetsPanel/");
 constexpr int kKeptSheets = 6;
 
-SavedRow currentRow()
-{
-    const UserConfig config = UserConfigManager::GetConfiqStats();
-    return {static_cast<int>(config.WeightValute), static_cast<int>(config.CostValute), config.DefaultCostPerHour,
-            config.DefaultCostFactsheet, saver::storedSheets()};
-}
-
 // The first number not yet in a stored name "sheetN".
 int freeSheetNumber(const std::string &sheets)
 {
@@ -52,7 +42,7 @@ int freeSheetNumber(const std::string &sheets)
     return next;
 }
 
-class SheetSaver {
+class SheetSaver final : public saver::Saves {
 public:
     SheetSaver(testkit::SceneDriver &driver, platform::LogCapture &log, long seed)
         : m_driver(driver)
@@ -60,9 +50,9 @@ public:
         , m_seed(seed)
     {}
 
-    void save(int k)
+    void save(int k) override
     {
-        const SavedRow before = currentRow();
+        const SavedRow before = saver::storedRow();
         if (std::count(before.sheets.begin(), before.sheets.end(), ';') >= kKeptSheets)
             deleteOne(k, before);
         else
@@ -75,15 +65,19 @@ public:
         say("end " + std::to_string(k));
     }
 
-    // The rows of the sheet on screen: the default kinds of a fresh sheet.
-    void setItems(std::size_t items) { m_items = items; }
+    void open(const SavedRow &) override
+    {
+        // A fresh sheet: a row for each default kind.
+        m_items = UserConfigManager::GetConfiqStats().DefaultCostItemsToString().size();
+        must(m_driver.tap(QStringLiteral("mainMenuPanel/ShowCostCalsPanel")));
+    }
 
 private:
     static void begin(int k, const SavedRow &row) { say("begin " + std::to_string(k) + ' ' + toLine(row)); }
 
     void expectStored(int k, const SavedRow &after) const
     {
-        const SavedRow stored = currentRow();
+        const SavedRow stored = saver::storedRow();
         if (stored != after)
             stop(QStringLiteral("save %1 left %2").arg(k).arg(toLine(stored).c_str()));
     }
@@ -156,37 +150,8 @@ private:
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("Meltora"));
-    QCoreApplication::setApplicationName(QStringLiteral("CandleCalc"));
-    if (argc < 3 || argc > 4) {
-        std::fprintf(stderr, "usage: candle_crash_sheet_saver DATA_FOLDER SEED [SAVES]\n");
-        return 2;
-    }
-    const long seed = std::strtol(argv[2], nullptr, 10);
-    const long saves = argc == 4 ? std::strtol(argv[3], nullptr, 10) : -1;
-
-    platform::LogCapture log;
-    platform::AppHost host(saver::sceneOptions(argv[1]));
-    QString error;
-    if (!host.launch(&error))
-        stop(error);
-    testkit::SceneDriver driver(host);
-    driver.settle();
-    reportLog(log);
-    const SavedRow loaded = currentRow();
-    say("loaded " + toLine(loaded));
-
-    SheetSaver saver(driver, log, seed);
-    saver.setItems(UserConfigManager::GetConfiqStats().DefaultCostItemsToString().size());
-    must(driver.tap(QStringLiteral("mainMenuPanel/ShowCostCalsPanel")));
-    say("ready");
-    for (int k = 1; saves < 0 || k <= saves; ++k)
-        saver.save(k);
-    host.quit();
-    reportLog(log);
-    say("quit");
-    return 0;
+    return saver::run(argc, argv, "candle_crash_sheet_saver",
+                      [](testkit::SceneDriver &driver, platform::LogCapture &log, long seed) {
+                          return std::make_unique<SheetSaver>(driver, log, seed);
+                      });
 }
