@@ -1,11 +1,13 @@
-// Kills the settings saver (the real scene saving settings through the
-// settings screen) with SIGKILL at chosen moments, again and again on one data
-// folder, and checks what every kill leaves behind:
+// Kills a saver (the real scene saving settings through the settings
+// screen, or cost sheets through the saved-sheets dialog) with SIGKILL at
+// chosen moments, again and again on one data folder, and checks what every
+// kill leaves behind:
 //   - the database, with its journal files, passes PRAGMA integrity_check and
-//     holds one settings row: the row before the save the kill interrupted or
-//     the row after it, never a mix, never defaults over a saved row;
-//   - nothing is moved aside, and the next launch reads that row without a
-//     log line that a clean launch does not write.
+//     holds one settings row and the saved sheets as they were before the
+//     save the kill interrupted or as they are after it, never a mix, never
+//     defaults over a saved row;
+//   - nothing is moved aside, and the next launch reads them without a log
+//     line that a clean launch does not write.
 //
 //   candle_crash_loop SAVER KILLS [SEED]
 //
@@ -274,8 +276,18 @@ FileVerdict lookAt(const fs::path &folder, const fs::path &scratch)
         query("SELECT WeightValute, CostValute, DefaultCostPerHour, DefaultCostFactsheet FROM UserConfig WHERE Id = 0",
               [&](sqlite3_stmt *s) {
                   verdict.row = SavedRow{sqlite3_column_int(s, 0), sqlite3_column_int(s, 1),
-                                         sqlite3_column_double(s, 2), text(s, 3)};
+                                         sqlite3_column_double(s, 2), text(s, 3), std::string()};
               });
+        bool sheetTables = false;
+        query("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name IN ('SavedSheet', 'SavedSheetItem')",
+              [&](sqlite3_stmt *s) { sheetTables = sqlite3_column_int(s, 0) == 2; });
+        if (sheetTables && verdict.row)
+            query("SELECT Name, Weight, (SELECT count(*) FROM SavedSheetItem WHERE SheetId = SavedSheet.Id)"
+                  " FROM SavedSheet ORDER BY Id",
+                  [&](sqlite3_stmt *s) {
+                      verdict.row->sheets +=
+                          sheetEntry(text(s, 0), sqlite3_column_double(s, 1), sqlite3_column_int(s, 2));
+                  });
     }
     sqlite3_close(db);
     return verdict;
@@ -307,7 +319,7 @@ std::string tail(const fs::path &file, std::size_t count)
 
 // The packaged database writes its kinds without the comma the app puts
 // behind the last one.
-bool sameSettings(SavedRow a, SavedRow b)
+bool sameRow(SavedRow a, SavedRow b)
 {
     for (SavedRow *row : {&a, &b}) {
         if (!row->kinds.empty() && row->kinds.back() != ',')
@@ -523,7 +535,7 @@ private:
             ++m_figures.inLaunch;
         else if (interrupted) {
             ++m_figures.insideSave;
-            ++(*verdict.row == acceptable.front() ? m_figures.insideSaveOld : m_figures.insideSaveNew);
+            ++(sameRow(*verdict.row, acceptable.front()) ? m_figures.insideSaveOld : m_figures.insideSaveNew);
         } else
             ++m_figures.betweenSaves;
         m_figures.leftLog += verdict.leftLog ? 1 : 0;
@@ -561,7 +573,7 @@ private:
     // The launch read the row the files hold.
     bool checkLoaded(const std::string &what, const RunReport &report)
     {
-        if (m_current && report.loaded && !sameSettings(*report.loaded, *m_current))
+        if (m_current && report.loaded && !sameRow(*report.loaded, *m_current))
             return failed(what + ": the launch read " + toLine(*report.loaded) + " from a file holding "
                               + toLine(*m_current),
                           report)
@@ -588,7 +600,7 @@ private:
         else {
             bool known = false;
             for (const SavedRow &row : acceptable)
-                known = known || *verdict.row == row;
+                known = known || sameRow(*verdict.row, row);
             if (!known) {
                 problem = "the file holds " + toLine(*verdict.row) + ", expected";
                 for (const SavedRow &row : acceptable)

@@ -3,13 +3,24 @@
 #include <cstdio>
 #include <cstdlib>
 
+namespace {
+
+const std::string kSheetsField = " sheets=";
+
+// 17 significant digits read back as the same double.
+std::string exact(double value)
+{
+    char text[40];
+    std::snprintf(text, sizeof text, "%.17g", value);
+    return text;
+}
+
+} // namespace
+
 std::string toLine(const SavedRow &row)
 {
-    // 17 significant digits read back as the same double.
-    char rate[40];
-    std::snprintf(rate, sizeof rate, "%.17g", row.ratePerHour);
-    return "w=" + std::to_string(row.weightValute) + " c=" + std::to_string(row.costValute) + " rate=" + rate
-        + " kinds=" + row.kinds;
+    return "w=" + std::to_string(row.weightValute) + " c=" + std::to_string(row.costValute)
+        + " rate=" + exact(row.ratePerHour) + " kinds=" + row.kinds + kSheetsField + row.sheets;
 }
 
 std::optional<SavedRow> rowFromLine(std::string_view line)
@@ -22,6 +33,15 @@ std::optional<SavedRow> rowFromLine(std::string_view line)
             != 3
         || kindsAt < 0)
         return std::nullopt;
-    row.kinds = text.substr(std::size_t(kindsAt));
+    const std::size_t sheetsAt = text.find(kSheetsField, std::size_t(kindsAt));
+    if (sheetsAt == std::string::npos)
+        return std::nullopt;
+    row.kinds = text.substr(std::size_t(kindsAt), sheetsAt - std::size_t(kindsAt));
+    row.sheets = text.substr(sheetsAt + kSheetsField.size());
     return row;
+}
+
+std::string sheetEntry(const std::string &name, double weight, int items)
+{
+    return name + ':' + exact(weight) + ':' + std::to_string(items) + ';';
 }

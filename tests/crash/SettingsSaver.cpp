@@ -3,17 +3,9 @@
 //
 //   candle_crash_saver DATA_FOLDER SEED [SAVES]
 //
-// SAVES saves (without it: saves until killed), then the app quits as when
-// a person closes it. Each line on standard output is written straight to the file
-// descriptor, so a kill loses none that was written:
-//   log dev|warn TEXT   a developer-log or warning line
-//   loaded ROW          the settings the launch read (SavedRow.h)
-//   ready               the settings screen shows them; saves follow
-//   begin K ROW         the control of save K is about to be used; ROW is what it stores
-//   end K               save K returned, the screen and the settings agree on ROW
-//   quit                the app quit after SAVES saves
-//   error TEXT          the flow could not go on (exit status 2)
+// Its command line and output are every saver's (Saver.h).
 #include "SavedRow.h"
+#include "Saver.h"
 
 #include "core/NumberText.h"
 #include "core/StringConvert.h"
@@ -21,64 +13,18 @@
 #include "data/CostEntityNames.h"
 #include "data/UserConfig.h"
 #include "data/UserConfigManager.h"
-#include "platform/AppHost.h"
-#include "platform/Clock.h"
-#include "platform/Log.h"
-#include "scene/SceneModules.h"
-#include "testkit/SceneDriver.h"
-
-#include <QGuiApplication>
-
-#include <unistd.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace {
 
-void say(const std::string &line)
-{
-    const std::string text = line + '\n';
-    std::size_t written = 0;
-    while (written < text.size()) {
-        const ssize_t n = ::write(STDOUT_FILENO, text.data() + written, text.size() - written);
-        if (n <= 0)
-            std::_Exit(3);
-        written += std::size_t(n);
-    }
-}
-
-[[noreturn]] void stop(const QString &why)
-{
-    say("error " + why.toStdString());
-    std::_Exit(2);
-}
-
-void must(const QString &error)
-{
-    if (!error.isEmpty())
-        stop(error);
-}
-
-void reportLog(platform::LogCapture &log)
-{
-    for (const QString &line : log.devLines())
-        say("log dev " + line.toStdString());
-    for (const QString &line : log.warningLines())
-        say("log warn " + line.toStdString());
-    log.clear();
-}
-
-SavedRow currentSettings()
-{
-    const UserConfig config = UserConfigManager::GetConfiqStats();
-    return {static_cast<int>(config.WeightValute), static_cast<int>(config.CostValute), config.DefaultCostPerHour,
-            config.DefaultCostFactsheet};
-}
+using saver::must;
+using saver::reportLog;
+using saver::say;
+using saver::stop;
 
 std::vector<std::string> kindNames(const std::string &kinds)
 {
@@ -109,13 +55,19 @@ int chooserIndex(const std::string &name)
     stop(QStringLiteral("no kind named %1 in the chooser").arg(QString::fromStdString(name)));
 }
 
-class SettingsSaver {
+class SettingsSaver final : public saver::Saves {
 public:
     SettingsSaver(testkit::SceneDriver &driver, platform::LogCapture &log, long seed)
         : m_driver(driver)
         , m_log(log)
         , m_seed(seed)
     {}
+
+    void open(const SavedRow &loaded) override
+    {
+        must(m_driver.tap(QStringLiteral("ShowSettingsPanel")));
+        expectShown(loaded);
+    }
 
     // What the settings screen shows of the settings.
     void expectShown(const SavedRow &row) const
@@ -132,9 +84,9 @@ public:
 
     // Save k changes one setting, by the control a person would use: the
     // four settings take turns, from a place the seed chooses.
-    void save(int k)
+    void save(int k) override
     {
-        const SavedRow before = currentSettings();
+        const SavedRow before = saver::storedRow();
         SavedRow after = before;
         switch ((m_seed + k) % 4) {
         case 0: {
@@ -175,8 +127,8 @@ public:
         }
         }
         reportLog(m_log);
-        if (currentSettings() != after)
-            stop(QStringLiteral("save %1 left the settings at %2").arg(k).arg(toLine(currentSettings()).c_str()));
+        if (saver::storedRow() != after)
+            stop(QStringLiteral("save %1 left the settings at %2").arg(k).arg(toLine(saver::storedRow()).c_str()));
         expectShown(after);
         say("end " + std::to_string(k));
     }
@@ -193,42 +145,8 @@ private:
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("Meltora"));
-    QCoreApplication::setApplicationName(QStringLiteral("CandleCalc"));
-    if (argc < 3 || argc > 4) {
-        std::fprintf(stderr, "usage: candle_crash_saver DATA_FOLDER SEED [SAVES]\n");
-        return 2;
-    }
-    const long seed = std::strtol(argv[2], nullptr, 10);
-    const long saves = argc == 4 ? std::strtol(argv[3], nullptr, 10) : -1;
-
-    platform::LogCapture log;
-    platform::AppHost::Options options = scene::hostOptions();
-    options.dataFolder = QString::fromLocal8Bit(argv[1]);
-    options.locale = QLocale(QStringLiteral("en_US"));
-    options.clockMode = platform::Runtime::Mode::Manual;
-    options.clock = std::make_shared<platform::ManualClock>();
-    platform::AppHost host(std::move(options));
-    QString error;
-    if (!host.launch(&error))
-        stop(error);
-    testkit::SceneDriver driver(host);
-    driver.settle();
-    reportLog(log);
-    const SavedRow loaded = currentSettings();
-    say("loaded " + toLine(loaded));
-
-    SettingsSaver saver(driver, log, seed);
-    must(driver.tap(QStringLiteral("ShowSettingsPanel")));
-    saver.expectShown(loaded);
-    say("ready");
-    for (int k = 1; saves < 0 || k <= saves; ++k)
-        saver.save(k);
-    host.quit();
-    reportLog(log);
-    say("quit");
-    return 0;
+    return saver::run(argc, argv, "candle_crash_saver",
+                      [](testkit::SceneDriver &driver, platform::LogCapture &log, long seed) {
+                          return std::make_unique<SettingsSaver>(driver, log, seed);
+                      });
 }
