@@ -5,8 +5,8 @@
 
 #include "BenchSheets.h"
 
-#include <QQmlApplicationEngine>
 #include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickWindow>
 
 #include <benchmark/benchmark.h>

@@ -14,7 +14,7 @@ Button {
         text: control.text
         color: Theme.textOnPrimary
         font.pixelSize: Theme.fontNote
-        font.weight: Font.DemiBold
+        font.weight: Font.Bold
         verticalAlignment: Text.AlignVCenter
         horizontalAlignment: Text.AlignHCenter
     }

@@ -16,7 +16,7 @@ ColumnLayout {
         text: group.title
         color: Theme.consoleHeading
         font.pixelSize: Theme.fontNote
-        font.weight: Font.DemiBold
+        font.weight: Font.Bold
     }
     Flow {
         id: buttons

@@ -51,7 +51,7 @@ Rectangle {
                     textFormat: Text.PlainText
                     text: entry.caption
                     font.pixelSize: Theme.fontButton
-                    font.weight: Font.DemiBold
+                    font.weight: Font.Bold
                     color: Theme.text
                     Layout.fillWidth: true
                 }
@@ -123,7 +123,7 @@ Rectangle {
                 text: menuScreen.menu.storageNotice
                 textFormat: Text.PlainText
                 font.pixelSize: Theme.fontSmall
-                font.weight: Font.Medium
+                font.weight: Font.Normal
                 color: Theme.error
                 wrapMode: Text.WordWrap
                 Layout.fillWidth: true

@@ -24,7 +24,7 @@ AboutPanel {
     component SectionTitle: Label {
         textFormat: Text.PlainText
         font.pixelSize: Theme.fontSmall
-        font.weight: Font.DemiBold
+        font.weight: Font.Bold
         font.letterSpacing: 1
         font.capitalization: Font.AllUppercase
         color: Theme.primaryDark
@@ -85,7 +85,7 @@ AboutPanel {
                     textFormat: Text.PlainText
                     text: row.title
                     font.pixelSize: Theme.fontBody
-                    font.weight: Font.Medium
+                    font.weight: Font.Normal
                     color: Theme.text
                     elide: Text.ElideRight
                     Layout.fillWidth: true

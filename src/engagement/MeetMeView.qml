@@ -46,7 +46,7 @@ MeetMePanel {
                 textFormat: Text.PlainText
                 text: link.caption
                 font.pixelSize: Theme.fontNote
-                font.weight: Font.DemiBold
+                font.weight: Font.Bold
                 color: Theme.primaryDark
             }
         }
@@ -89,7 +89,7 @@ MeetMePanel {
                     textFormat: Text.PlainText
                     text: card.invitationShown ? qsTr("Be featured") : qsTr("Featured maker")
                     font.pixelSize: Theme.fontSmall
-                    font.weight: Font.DemiBold
+                    font.weight: Font.Bold
                     font.letterSpacing: 1
                     font.capitalization: Font.AllUppercase
                     color: Theme.primaryDark
@@ -149,7 +149,7 @@ MeetMePanel {
                         textFormat: Text.PlainText
                         visible: text !== ""
                         font.pixelSize: Theme.fontButton
-                        font.weight: Font.DemiBold
+                        font.weight: Font.Bold
                         color: Theme.text
                         wrapMode: Text.WordWrap
                         Layout.fillWidth: true

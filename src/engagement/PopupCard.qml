@@ -99,7 +99,7 @@ Item {
                         visible: !action.showsPicture
                         text: popup.actionText
                         font.pixelSize: Theme.fontBody
-                        font.weight: Font.DemiBold
+                        font.weight: Font.Bold
                         color: Theme.textOnPrimary
                     }
                     Image {
@@ -125,7 +125,7 @@ Item {
                 contentItem: Label {
                     text: popup.dismissText
                     font.pixelSize: Theme.fontBody
-                    font.weight: Font.Medium
+                    font.weight: Font.Normal
                     color: Theme.textMuted
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter

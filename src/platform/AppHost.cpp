@@ -9,7 +9,8 @@
 #include "platform/UiLanguage.h"
 
 #include <QCoreApplication>
-#include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickStyle>
 #include <QQuickWindow>
 
@@ -52,7 +53,11 @@ bool AppHost::launch(QString *error)
         m_options.registerTypes();
 
     AccessibleControl::install();
-    m_engine = std::make_unique<QQmlApplicationEngine>();
+    // A plain engine: QQmlApplicationEngine would add a file selector, which
+    // looks up a "+name" variant of every file and import the scene loads (a
+    // few hundred resource lookups the scene, which has no variants, pays for
+    // at start-up), and translations the app loads itself (UiLanguage).
+    m_engine = std::make_unique<QQmlEngine>();
     m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
     m_platform->uiLanguage().setEngine(m_engine.get());
     // Warnings of the load are collected for the error message; the connection
@@ -63,14 +68,24 @@ bool AppHost::launch(QString *error)
                                                                     for (const QQmlError &e : list)
                                                                         warnings.append(e.toString());
                                                                 });
-    m_engine->load(m_options.sceneUrl);
+    QQmlComponent component(m_engine.get(), m_options.sceneUrl);
+    if (component.isReady()) {
+        m_root.reset(component.beginCreate(m_engine->rootContext()));
+        // The window drives asynchronous loads in its frames' spare time; the
+        // scene's loaders start as its objects complete.
+        if (auto *window = qobject_cast<QQuickWindow *>(m_root.get()))
+            m_engine->setIncubationController(window->incubationController());
+        component.completeCreate();
+    }
+    for (const QQmlError &e : component.errors())
+        warnings.append(e.toString());
     QObject::disconnect(collecting);
-    const QList<QObject *> roots = m_engine->rootObjects();
-    m_window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(roots.first());
+    m_window = qobject_cast<QQuickWindow *>(m_root.get());
     if (!m_window) {
         if (error)
             *error = QStringLiteral("the scene %1 did not load: %2")
                          .arg(m_options.sceneUrl.toString(), warnings.join(QLatin1Char('\n')));
+        m_root.reset();
         m_engine.reset();
         m_platform.reset();
         return false;
@@ -103,6 +118,7 @@ void AppHost::quit()
     m_scene.reset();
     m_window = nullptr;
     m_platform->uiLanguage().setEngine(nullptr);
+    m_root.reset();
     m_engine.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     m_platform.reset();

@@ -12,7 +12,8 @@
 #include <functional>
 #include <memory>
 
-class QQmlApplicationEngine;
+class QObject;
+class QQmlEngine;
 class QQuickWindow;
 
 namespace platform {
@@ -67,14 +68,15 @@ public:
     Platform &platform() const { return *m_platform; }
     Scene &scene() const { return *m_scene; }
     QQuickWindow *window() const { return m_window; }
-    QQmlApplicationEngine *engine() const { return m_engine.get(); }
+    QQmlEngine *engine() const { return m_engine.get(); }
 
     QImage screenshot() const;
 
 private:
     Options m_options;
     std::unique_ptr<Platform> m_platform;
-    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    std::unique_ptr<QQmlEngine> m_engine;
+    std::unique_ptr<QObject> m_root; // the scene's root object, the window
     std::unique_ptr<Scene> m_scene;
     QQuickWindow *m_window = nullptr;
 };

@@ -23,7 +23,7 @@ Item {
                 text: qsTr("Debug log")
                 color: Theme.consoleHeading
                 font.pixelSize: Theme.fontTitle
-                font.weight: Font.DemiBold
+                font.weight: Font.Bold
                 Layout.fillWidth: true
             }
             Button {

@@ -37,7 +37,7 @@ ToolBar {
             text: header.title
             color: Theme.textOnPrimary
             font.pixelSize: Theme.fontTitle
-            font.weight: Font.DemiBold
+            font.weight: Font.Bold
             // A long title shrinks before it is cut, so it stays whole at 360 px.
             fontSizeMode: Text.HorizontalFit
             minimumPixelSize: Theme.fontFitMinimum

@@ -86,22 +86,25 @@ QtObject {
     // Inside dialogs and overlays.
     readonly property int paddingDialog: 20
 
-    // Font pixel sizes by role.
+    // Font pixel sizes by role, on five steps: notes 13, body 16, titles and
+    // values 20, displays 28, results 40. Every size and weight in use costs a
+    // font engine of its own, so roles share steps, and text is Font.Normal or
+    // Font.Bold only (the font has no medium or semibold face to tell apart).
     readonly property int fontSmall: 13
-    readonly property int fontNote: 14
-    readonly property int fontCaption: 15
+    readonly property int fontNote: 13
+    readonly property int fontCaption: 13
     readonly property int fontBody: 16
     // A cost item's name, and a new name typed for it.
-    readonly property int fontItemName: 17
+    readonly property int fontItemName: 16
     // Numbers typed into a cost row or the candle card, and the units beside them.
-    readonly property int fontField: 18
+    readonly property int fontField: 16
     // A cost item's price per unit, on its row.
-    readonly property int fontItemValue: 19
-    readonly property int fontButton: 19
+    readonly property int fontItemValue: 20
+    readonly property int fontButton: 20
     readonly property int fontTitle: 20
     readonly property int fontSuffix: 20
-    readonly property int fontDialogTitle: 21
-    readonly property int fontInput: 24
+    readonly property int fontDialogTitle: 20
+    readonly property int fontInput: 20
     readonly property int fontDisplay: 28
     readonly property int fontResult: 40
     readonly property int fontResultMinimum: 20

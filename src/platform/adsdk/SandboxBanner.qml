@@ -37,7 +37,7 @@ Rectangle {
                 text: qsTr("Test ad")
                 color: Theme.textOnPrimary
                 font.pixelSize: Theme.fontSmall
-                font.weight: Font.DemiBold
+                font.weight: Font.Bold
                 background: Rectangle {
                     color: Theme.primary
                     radius: Theme.radiusSmall
@@ -50,7 +50,7 @@ Rectangle {
                 text: banner.network
                 color: Theme.text
                 font.pixelSize: Theme.fontBody
-                font.weight: Font.DemiBold
+                font.weight: Font.Bold
             }
         }
     }

@@ -35,7 +35,7 @@ Rectangle {
         text: qsTr("Test ad")
         color: Theme.text
         font.pixelSize: Theme.fontNote
-        font.weight: Font.DemiBold
+        font.weight: Font.Bold
         background: Rectangle {
             color: Theme.accent
             radius: Theme.radiusSmall

@@ -63,7 +63,7 @@ ItemTypeSelectPanel {
                 text: chooser.settingsMode ? qsTr("Default items") : qsTr("Build a new sheet")
                 color: Theme.textOnPrimary
                 font.pixelSize: Theme.fontTitle
-                font.weight: Font.DemiBold
+                font.weight: Font.Bold
                 elide: Text.ElideRight
                 Layout.fillWidth: true
                 Layout.leftMargin: Theme.spacingXSmall
@@ -110,7 +110,7 @@ ItemTypeSelectPanel {
                 textFormat: Text.PlainText
                 text: qsTr("On the list")
                 font.pixelSize: Theme.fontCaption
-                font.weight: Font.DemiBold
+                font.weight: Font.Bold
                 font.capitalization: Font.AllUppercase
                 color: Theme.textMuted
                 Layout.fillWidth: true
@@ -120,7 +120,7 @@ ItemTypeSelectPanel {
                 textFormat: Text.PlainText
                 text: qsTr("%1 of %2").arg(chooser.selectedCount).arg(chooser.limit)
                 font.pixelSize: Theme.fontCaption
-                font.weight: Font.DemiBold
+                font.weight: Font.Bold
                 color: chooser.selectedCount >= chooser.limit ? Theme.error : Theme.textMuted
             }
         }
@@ -164,7 +164,7 @@ ItemTypeSelectPanel {
             text: chooser.selectedCount >= chooser.limit ? qsTr("The list is full: remove an item to add another.")
                                                          : qsTr("Tap an item to add it")
             font.pixelSize: Theme.fontCaption
-            font.weight: Font.DemiBold
+            font.weight: Font.Bold
             color: chooser.selectedCount >= chooser.limit ? Theme.error : Theme.textMuted
             wrapMode: Text.WordWrap
             Layout.fillWidth: true
@@ -219,7 +219,7 @@ ItemTypeSelectPanel {
                 objectName: "SaveButtonText"
                 textFormat: Text.PlainText
                 font.pixelSize: Theme.fontBody
-                font.weight: Font.DemiBold
+                font.weight: Font.Bold
                 font.capitalization: Font.AllUppercase
                 color: Theme.textOnPrimary
                 horizontalAlignment: Text.AlignHCenter

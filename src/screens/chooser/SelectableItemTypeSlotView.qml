@@ -61,7 +61,7 @@ SelectableItemTypeSlot {
                     objectName: "nameText"
                     textFormat: Text.PlainText
                     font.pixelSize: Theme.fontBody
-                    font.weight: Font.Medium
+                    font.weight: Font.Normal
                     color: slot.disabled ? Theme.textMuted : Theme.text
                     wrapMode: Text.WordWrap
                     maximumLineCount: 2

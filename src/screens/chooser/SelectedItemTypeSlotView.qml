@@ -34,7 +34,7 @@ SelectedItemTypeSlot {
                 textFormat: Text.PlainText
                 text: slot.Positioner.index + 1
                 font.pixelSize: Theme.fontCaption
-                font.weight: Font.DemiBold
+                font.weight: Font.Bold
                 color: Theme.primaryDark
                 horizontalAlignment: Text.AlignRight
                 Layout.leftMargin: Theme.spacingSmall
@@ -55,7 +55,7 @@ SelectedItemTypeSlot {
                 objectName: "nameText"
                 textFormat: Text.PlainText
                 font.pixelSize: Theme.fontBody
-                font.weight: Font.Medium
+                font.weight: Font.Normal
                 color: Theme.text
                 elide: Text.ElideRight
                 Layout.fillWidth: true

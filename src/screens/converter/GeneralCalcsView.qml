@@ -63,7 +63,7 @@ GeneralCalcsPanel {
                     textFormat: Text.PlainText
                     text: qsTr("Unit converter")
                     font.pixelSize: Theme.fontDialogTitle
-                    font.weight: Font.DemiBold
+                    font.weight: Font.Bold
                     color: Theme.text
                     Layout.fillWidth: true
                 }

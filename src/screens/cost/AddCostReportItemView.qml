@@ -46,7 +46,7 @@ AddCostReportItemPanel {
                 textFormat: Text.PlainText
                 text: qsTr("Add an item")
                 font.pixelSize: Theme.fontDialogTitle
-                font.weight: Font.DemiBold
+                font.weight: Font.Bold
                 color: Theme.text
             }
             Label {

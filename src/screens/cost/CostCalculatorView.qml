@@ -103,7 +103,7 @@ CostCalculatorPanel {
                 textFormat: Text.PlainText
                 text: qsTr("What goes into it")
                 font.pixelSize: Theme.fontCaption
-                font.weight: Font.DemiBold
+                font.weight: Font.Bold
                 font.capitalization: Font.AllUppercase
                 color: Theme.textMuted
                 leftPadding: Theme.spacingXSmall

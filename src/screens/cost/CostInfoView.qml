@@ -48,7 +48,7 @@ Item {
                     textFormat: Text.PlainText
                     text: qsTr("How the cost is worked out")
                     font.pixelSize: Theme.fontDialogTitle
-                    font.weight: Font.DemiBold
+                    font.weight: Font.Bold
                     color: Theme.text
                     wrapMode: Text.WordWrap
                     Layout.fillWidth: true

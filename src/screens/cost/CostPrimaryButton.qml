@@ -13,7 +13,7 @@ Button {
     contentItem: Label {
         text: control.text
         font.pixelSize: Theme.fontBody
-        font.weight: Font.DemiBold
+        font.weight: Font.Bold
         font.capitalization: Font.AllUppercase
         color: Theme.textOnPrimary
         horizontalAlignment: Text.AlignHCenter

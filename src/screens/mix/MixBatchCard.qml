@@ -40,7 +40,7 @@ Rectangle {
                 textFormat: Text.PlainText
                 text: qsTr("The blend")
                 font.pixelSize: Theme.fontField
-                font.weight: Font.DemiBold
+                font.weight: Font.Bold
                 color: Theme.text
                 Layout.fillWidth: true
             }

@@ -56,7 +56,7 @@ ReceiptGeneratorPage {
                 text: qsTr("Recipe")
                 color: Theme.textOnPrimary
                 font.pixelSize: Theme.fontTitle
-                font.weight: Font.DemiBold
+                font.weight: Font.Bold
                 elide: Text.ElideRight
                 Layout.fillWidth: true
                 Layout.leftMargin: Theme.spacingXSmall
@@ -166,7 +166,7 @@ ReceiptGeneratorPage {
                                     textFormat: Text.PlainText
                                     text: qsTr("Cost per candle")
                                     font.pixelSize: Theme.fontBody
-                                    font.weight: Font.Medium
+                                    font.weight: Font.Normal
                                     color: Theme.textOnPrimaryMuted
                                     Layout.alignment: Qt.AlignBaseline
                                 }

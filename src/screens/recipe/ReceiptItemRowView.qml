@@ -29,7 +29,7 @@ ReceiptItemRowSlot {
                 objectName: "nameText"
                 textFormat: Text.PlainText
                 font.pixelSize: Theme.fontBody
-                font.weight: Font.Medium
+                font.weight: Font.Normal
                 color: Theme.text
                 // A recipe keeps the whole name.
                 wrapMode: Text.Wrap
@@ -40,7 +40,7 @@ ReceiptItemRowSlot {
                 objectName: "priceText"
                 textFormat: Text.PlainText
                 font.pixelSize: Theme.fontBody
-                font.weight: Font.DemiBold
+                font.weight: Font.Bold
                 color: Theme.text
                 horizontalAlignment: Text.AlignRight
                 Layout.alignment: Qt.AlignTop
@@ -65,7 +65,7 @@ ReceiptItemRowSlot {
                 textFormat: Text.PlainText
                 width: amounts.width / 3
                 font.pixelSize: Theme.fontCaption
-                font.weight: Font.DemiBold
+                font.weight: Font.Bold
                 color: Theme.text
                 elide: Text.ElideRight
             }

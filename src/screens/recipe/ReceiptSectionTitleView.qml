@@ -39,7 +39,7 @@ ReceiptSectionTitleSlot {
                 objectName: "column4Text"
                 textFormat: Text.PlainText
                 font.pixelSize: Theme.fontSmall
-                font.weight: Font.DemiBold
+                font.weight: Font.Bold
                 color: Theme.textMuted
                 horizontalAlignment: Text.AlignRight
                 Layout.alignment: Qt.AlignBottom

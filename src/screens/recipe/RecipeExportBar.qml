@@ -29,7 +29,7 @@ Rectangle {
         contentItem: Label {
             text: control.text
             font.pixelSize: Theme.fontBody
-            font.weight: Font.DemiBold
+            font.weight: Font.Bold
             color: Theme.primaryDark
             elide: Text.ElideRight
             horizontalAlignment: Text.AlignHCenter
@@ -77,7 +77,7 @@ Rectangle {
                         textFormat: Text.PlainText
                         text: bar.exporter.message
                         font.pixelSize: Theme.fontBody
-                        font.weight: Font.DemiBold
+                        font.weight: Font.Bold
                         color: bar.exporter.failed ? Theme.error : Theme.primaryDark
                         wrapMode: Text.WordWrap
                         Layout.fillWidth: true

@@ -60,7 +60,7 @@ CurrencyListPanel {
                 textFormat: Text.PlainText
                 text: qsTr("Currency")
                 font.pixelSize: Theme.fontDialogTitle
-                font.weight: Font.DemiBold
+                font.weight: Font.Bold
                 color: Theme.text
                 wrapMode: Text.Wrap
                 Layout.fillWidth: true
@@ -146,7 +146,7 @@ CurrencyListPanel {
                                     textFormat: Text.PlainText
                                     text: entry.code
                                     font.pixelSize: Theme.fontBody
-                                    font.weight: Font.DemiBold
+                                    font.weight: Font.Bold
                                     color: Theme.primaryDark
                                     Layout.preferredWidth: 44
                                 }
@@ -155,7 +155,7 @@ CurrencyListPanel {
                                     textFormat: Text.PlainText
                                     text: entry.name
                                     font.pixelSize: Theme.fontBody
-                                    font.weight: entry.current ? Font.DemiBold : Font.Normal
+                                    font.weight: entry.current ? Font.Bold : Font.Normal
                                     color: Theme.text
                                     wrapMode: Text.Wrap
                                     Layout.fillWidth: true

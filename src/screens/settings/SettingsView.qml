@@ -32,7 +32,7 @@ SettingsUI {
     component SectionTitle: Label {
         textFormat: Text.PlainText
         font.pixelSize: Theme.fontSmall
-        font.weight: Font.DemiBold
+        font.weight: Font.Bold
         font.letterSpacing: 1
         font.capitalization: Font.AllUppercase
         color: Theme.primaryDark
@@ -82,7 +82,7 @@ SettingsUI {
             textFormat: Text.PlainText
             text: parent.title
             font.pixelSize: Theme.fontBody
-            font.weight: Font.Medium
+            font.weight: Font.Normal
             color: Theme.text
             elide: Text.ElideRight
             Layout.fillWidth: true
@@ -142,7 +142,7 @@ SettingsUI {
         textFormat: Text.PlainText
         visible: text !== ""
         font.pixelSize: Theme.fontSmall
-        font.weight: Font.Medium
+        font.weight: Font.Normal
         color: Theme.error
         wrapMode: Text.WordWrap
         Layout.fillWidth: true
@@ -179,7 +179,7 @@ SettingsUI {
                     textFormat: Text.PlainText
                     text: "\u00D7"
                     font.pixelSize: Theme.fontBody
-                    font.weight: Font.DemiBold
+                    font.weight: Font.Bold
                     color: Theme.primaryDark
                 }
                 TextField {
@@ -203,7 +203,7 @@ SettingsUI {
     component ValueText: Label {
         textFormat: Text.PlainText
         font.pixelSize: Theme.fontBody
-        font.weight: Font.DemiBold
+        font.weight: Font.Bold
         color: Theme.primaryDark
         anchors.verticalCenter: parent ? parent.verticalCenter : undefined
     }
@@ -240,7 +240,7 @@ SettingsUI {
                 visible: text !== ""
                 textFormat: Text.PlainText
                 font.pixelSize: Theme.fontSmall
-                font.weight: Font.Medium
+                font.weight: Font.Normal
                 color: Theme.error
                 wrapMode: Text.WordWrap
                 Layout.fillWidth: true
@@ -318,7 +318,7 @@ SettingsUI {
                                 objectName: "laborCurrnecy"
                                 textFormat: Text.PlainText
                                 font.pixelSize: Theme.fontBody
-                                font.weight: Font.DemiBold
+                                font.weight: Font.Bold
                                 color: Theme.primaryDark
                                 Layout.minimumWidth: Theme.spacingLarge
                             }

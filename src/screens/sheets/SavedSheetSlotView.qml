@@ -42,7 +42,7 @@ Rectangle {
                     textFormat: Text.PlainText
                     text: entry.name
                     font.pixelSize: Theme.fontItemName
-                    font.weight: Font.DemiBold
+                    font.weight: Font.Bold
                     color: Theme.text
                     wrapMode: Text.Wrap
                     Layout.fillWidth: true

@@ -58,7 +58,7 @@ SavedSheetsPanel {
                     : dialog.confirming ? qsTr("Delete sheet?")
                     : dialog.screen === SavedSheetsPanel.Blend ? qsTr("Saved blends") : qsTr("Saved sheets")
                 font.pixelSize: Theme.fontDialogTitle
-                font.weight: Font.DemiBold
+                font.weight: Font.Bold
                 color: Theme.text
                 wrapMode: Text.Wrap
                 Layout.fillWidth: true
@@ -156,7 +156,7 @@ SavedSheetsPanel {
                     contentItem: Label {
                         text: deleteButton.text
                         font.pixelSize: Theme.fontBody
-                        font.weight: Font.DemiBold
+                        font.weight: Font.Bold
                         font.capitalization: Font.AllUppercase
                         color: Theme.textOnPrimary
                         horizontalAlignment: Text.AlignHCenter

@@ -28,7 +28,7 @@ WeightCalculatorPanel {
     component SectionTitle: Label {
         textFormat: Text.PlainText
         font.pixelSize: Theme.fontSmall
-        font.weight: Font.DemiBold
+        font.weight: Font.Bold
         font.letterSpacing: 1
         font.capitalization: Font.AllUppercase
         color: Theme.primaryDark

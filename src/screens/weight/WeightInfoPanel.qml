@@ -70,7 +70,7 @@ Item {
                     textFormat: Text.PlainText
                     text: qsTr("How the calculator works")
                     font.pixelSize: Theme.fontTitle
-                    font.weight: Font.DemiBold
+                    font.weight: Font.Bold
                     color: Theme.text
                     wrapMode: Text.WordWrap
                     Layout.fillWidth: true

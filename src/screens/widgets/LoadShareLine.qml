@@ -46,7 +46,7 @@ ColumnLayout {
         textFormat: Text.PlainText
         text: qsTr("More than most waxes hold (up to %1\u00a0%): check your wax's maximum load.").arg(note.commonMaximum)
         font.pixelSize: Theme.fontSmall
-        font.weight: Font.Medium
+        font.weight: Font.Normal
         color: Theme.primaryDark
         wrapMode: Text.WordWrap
         Accessible.ignored: true

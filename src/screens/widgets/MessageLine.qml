@@ -28,7 +28,7 @@ Rectangle {
             textFormat: Text.PlainText
             color: Theme.error
             font.pixelSize: Theme.fontBody
-            font.weight: Font.Medium
+            font.weight: Font.Normal
             wrapMode: Text.WordWrap
             Layout.fillWidth: true
         }

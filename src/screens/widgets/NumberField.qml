@@ -27,7 +27,7 @@ ColumnLayout {
         textFormat: Text.PlainText
         text: root.caption
         font.pixelSize: Theme.fontCaption
-        font.weight: Font.Medium
+        font.weight: Font.Normal
         color: Theme.textMuted
         elide: Text.ElideRight
         Layout.fillWidth: true

@@ -37,7 +37,7 @@ Rectangle {
             textFormat: Text.PlainText
             text: root.caption
             font.pixelSize: Theme.fontCaption
-            font.weight: Font.Medium
+            font.weight: Font.Normal
             color: Theme.textMuted
             Layout.fillWidth: true
         }

@@ -28,7 +28,7 @@ Rectangle {
             textFormat: Text.PlainText
             text: line.name
             font.pixelSize: Theme.fontBody
-            font.weight: Font.DemiBold
+            font.weight: Font.Bold
             color: Theme.text
             wrapMode: Text.Wrap
             width: Math.min(implicitWidth, flow.width)
@@ -40,7 +40,7 @@ Rectangle {
             textFormat: Text.PlainText
             text: line.name === "" ? qsTr("Not saved") : qsTr("Unsaved changes")
             font.pixelSize: Theme.fontSmall
-            font.weight: Font.DemiBold
+            font.weight: Font.Bold
             color: Theme.primaryDark
             leftPadding: Theme.spacingSmall
             rightPadding: Theme.spacingSmall

@@ -45,7 +45,7 @@ Rectangle {
             contentItem: Label {
                 text: undo.text
                 font.pixelSize: Theme.fontBody
-                font.weight: Font.DemiBold
+                font.weight: Font.Bold
                 font.capitalization: Font.AllUppercase
                 color: Theme.accent
                 horizontalAlignment: Text.AlignHCenter

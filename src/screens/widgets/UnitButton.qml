@@ -35,7 +35,7 @@ Button {
             id: unit
             textFormat: Text.PlainText
             font.pixelSize: Theme.fontButton
-            font.weight: Font.DemiBold
+            font.weight: Font.Bold
             font.capitalization: Font.MixedCase
             color: Theme.primaryDark
             Layout.alignment: Qt.AlignVCenter
