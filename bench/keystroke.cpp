@@ -13,8 +13,9 @@
 
 namespace {
 
-// Alternates two texts so that every write is a change.
-void typeInto(benchmark::State &state, QQuickItem *field, const QString &a, const QString &b)
+// Alternates two texts so that every write is a change. Kept out of line so
+// that a profiler can collect the timed loop alone (callgrind --toggle-collect).
+[[gnu::noinline]] void typeInto(benchmark::State &state, QQuickItem *field, const QString &a, const QString &b)
 {
     if (!field) {
         state.SkipWithError("input not found");
@@ -83,23 +84,28 @@ const Case cases[] = {
      FullBlend::row(7) + QStringLiteral("/LabelPercentageValue"), QStringLiteral("4"), QStringLiteral("4.5")},
 };
 
+// CANDLE_BENCH_ITERATIONS=N runs each case exactly N times, so that a
+// profiler's count of the timed loop divides into one keystroke's.
+benchmark::internal::Benchmark *configure(benchmark::internal::Benchmark *b)
+{
+    b->UseRealTime()->Unit(benchmark::kMicrosecond);
+    if (const int iterations = qEnvironmentVariableIntValue("CANDLE_BENCH_ITERATIONS"); iterations > 0)
+        b->Iterations(iterations);
+    return b;
+}
+
 void registerAll()
 {
-    benchmark::RegisterBenchmark("Keystroke/Floor",
-                                 [](benchmark::State &state) {
-                                     state.SetLabel("a bare text field");
-                                     floor(state);
-                                 })
-        ->UseRealTime()
-        ->Unit(benchmark::kMicrosecond);
+    configure(benchmark::RegisterBenchmark("Keystroke/Floor", [](benchmark::State &state) {
+        state.SetLabel("a bare text field");
+        floor(state);
+    }));
     for (const Case &c : cases) {
-        benchmark::RegisterBenchmark((std::string("Keystroke/") + c.name).c_str(),
-                                     [&c](benchmark::State &state) {
-                                         state.SetLabel(c.label);
-                                         c.run(state, c.path, c.a, c.b);
-                                     })
-            ->UseRealTime()
-            ->Unit(benchmark::kMicrosecond);
+        configure(
+            benchmark::RegisterBenchmark((std::string("Keystroke/") + c.name).c_str(), [&c](benchmark::State &state) {
+                state.SetLabel(c.label);
+                c.run(state, c.path, c.a, c.b);
+            }));
     }
 }
 
