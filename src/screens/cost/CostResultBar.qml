@@ -66,6 +66,8 @@ Rectangle {
                         text: "0"
                         font.pixelSize: Theme.fontResult
                         font.weight: Font.Bold
+                        // Digits and separators: see DetailsCostReportView.
+                        font.preferShaping: false
                         fontSizeMode: implicitWidth + 1 < room ? Text.FixedSize : Text.HorizontalFit
                         minimumPixelSize: Theme.fontResultMinimum
                         elide: Text.ElideRight
