@@ -18,6 +18,7 @@ Rectangle {
     property alias retailMarginLabel: prices.retailMarginLabel
     property alias details: details
     property bool messageShown: false
+    property alias amountsShaped: prices.shaped
     signal recipeClicked()
 
     implicitHeight: column.implicitHeight + 2 * Theme.spacingRow

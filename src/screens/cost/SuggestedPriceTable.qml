@@ -14,6 +14,9 @@ GridLayout {
     property alias retailLabel: retail
     property alias retailProfitLabel: retailProfit
     property alias retailMarginLabel: retailMargin
+    // Amounts whose currency symbol has no letter look the same without the
+    // text shaper, and are laid out in half the time (AmountShaping.h).
+    property bool shaped: true
 
     columns: 4
     columnSpacing: Theme.spacingMedium
@@ -39,6 +42,7 @@ GridLayout {
         textFormat: Text.PlainText
         font.pixelSize: Theme.fontNote
         font.weight: Font.DemiBold
+        font.preferShaping: table.shaped
         color: Theme.textOnPrimary
         horizontalAlignment: Text.AlignRight
         wrapMode: Text.WrapAnywhere
