@@ -30,7 +30,7 @@ struct Glyph {
     auto operator<=>(const Glyph &other) const
     {
         return std::tuple(position.x(), position.y(), index, family)
-               <=> std::tuple(other.position.x(), other.position.y(), other.index, other.family);
+            <=> std::tuple(other.position.x(), other.position.y(), other.index, other.family);
     }
     bool operator==(const Glyph &) const = default;
 };
@@ -106,7 +106,8 @@ TEST(AmountShaping, AmountsLaidOutWithoutTheShaperLookTheSame)
                         shaped.setWeight(weight);
                         QFont unshapedFont = shaped;
                         unshapedFont.setStyleStrategy(QFont::PreferNoShaping);
-                        SCOPED_TRACE(QStringLiteral("%1 weight %2 size %3").arg(text).arg(weight).arg(size).toStdString());
+                        SCOPED_TRACE(
+                            QStringLiteral("%1 weight %2 size %3").arg(text).arg(weight).arg(size).toStdString());
                         EXPECT_EQ(glyphsOf(text, unshapedFont), glyphsOf(text, shaped));
                     }
                 }
