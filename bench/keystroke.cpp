@@ -76,6 +76,8 @@ const Case cases[] = {
      FullCostSheet::row(4) + QStringLiteral("/SecondInfoInput/ValueInput"), QStringLiteral("1"), QStringLiteral("12")},
     {"CostCandleWeight", "cost sheet: the candle's weight", &keystroke<FullCostSheet>,
      QStringLiteral("CostCalculatorPanel/CostPageCandleSlot/WeightText"), QStringLiteral("20"), QStringLiteral("200")},
+    {"CostWeightRowPriceSaved", "cost sheet, saved and open: price of a wax row", &keystroke<SavedFullCostSheet>,
+     FullCostSheet::row(1) + QStringLiteral("/InfoPriceText"), QStringLiteral("12.5"), QStringLiteral("12.55")},
     // Both texts read 5: every keystroke completes the blend and redraws every row.
     {"BlendShareCompleting", "blend: a share that completes the blend", &keystroke<FullBlend>,
      FullBlend::row(7) + QStringLiteral("/LabelPercentageValue"), QStringLiteral("5.0"), QStringLiteral("5")},
