@@ -57,6 +57,16 @@ QString FullCostSheet::row(int k)
     return QStringLiteral("CostCalculatorPanel/ScrollPanel/%1").arg(k);
 }
 
+SavedFullCostSheet::SavedFullCostSheet()
+{
+    tap(QStringLiteral("CostCalculatorPanel/ShowMenu"));
+    tap(QStringLiteral("CostCalculatorPanel/MenuPanel/ShowSaveSheet"));
+    tap(QStringLiteral("CostCalculatorPanel/SavedSheetsPanel/Save"));
+    driver->settle();
+    if (panel->openSheetName().isEmpty() || panel->isSheetUnsaved())
+        qFatal("the sheet was not saved");
+}
+
 FullBlend::FullBlend()
 {
     tap(QStringLiteral("mainMenuPanel/ShowMixPanel"));

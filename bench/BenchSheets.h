@@ -16,6 +16,12 @@ struct FullCostSheet : BenchScene {
     static QString row(int k);
 };
 
+// The same sheet saved under its default name and open: every change is
+// compared with the saved copy for the unsaved mark.
+struct SavedFullCostSheet : FullCostSheet {
+    SavedFullCostSheet();
+};
+
 // The blend screen open on 20 ingredients at 5 % each of a 1000 g batch,
 // bought at different prices and units, every row unfolded.
 struct FullBlend : BenchScene {

@@ -13,8 +13,9 @@
 
 namespace {
 
-// Alternates two texts so that every write is a change.
-void typeInto(benchmark::State &state, QQuickItem *field, const QString &a, const QString &b)
+// Alternates two texts so that every write is a change. Kept out of line so
+// that a profiler can collect the timed loop alone (callgrind --toggle-collect).
+[[gnu::noinline]] void typeInto(benchmark::State &state, QQuickItem *field, const QString &a, const QString &b)
 {
     if (!field) {
         state.SkipWithError("input not found");
@@ -75,6 +76,8 @@ const Case cases[] = {
      FullCostSheet::row(4) + QStringLiteral("/SecondInfoInput/ValueInput"), QStringLiteral("1"), QStringLiteral("12")},
     {"CostCandleWeight", "cost sheet: the candle's weight", &keystroke<FullCostSheet>,
      QStringLiteral("CostCalculatorPanel/CostPageCandleSlot/WeightText"), QStringLiteral("20"), QStringLiteral("200")},
+    {"CostWeightRowPriceSaved", "cost sheet, saved and open: price of a wax row", &keystroke<SavedFullCostSheet>,
+     FullCostSheet::row(1) + QStringLiteral("/InfoPriceText"), QStringLiteral("12.5"), QStringLiteral("12.55")},
     // Both texts read 5: every keystroke completes the blend and redraws every row.
     {"BlendShareCompleting", "blend: a share that completes the blend", &keystroke<FullBlend>,
      FullBlend::row(7) + QStringLiteral("/LabelPercentageValue"), QStringLiteral("5.0"), QStringLiteral("5")},
@@ -83,23 +86,28 @@ const Case cases[] = {
      FullBlend::row(7) + QStringLiteral("/LabelPercentageValue"), QStringLiteral("4"), QStringLiteral("4.5")},
 };
 
+// CANDLE_BENCH_ITERATIONS=N runs each case exactly N times, so that a
+// profiler's count of the timed loop divides into one keystroke's.
+benchmark::internal::Benchmark *configure(benchmark::internal::Benchmark *b)
+{
+    b->UseRealTime()->Unit(benchmark::kMicrosecond);
+    if (const int iterations = qEnvironmentVariableIntValue("CANDLE_BENCH_ITERATIONS"); iterations > 0)
+        b->Iterations(iterations);
+    return b;
+}
+
 void registerAll()
 {
-    benchmark::RegisterBenchmark("Keystroke/Floor",
-                                 [](benchmark::State &state) {
-                                     state.SetLabel("a bare text field");
-                                     floor(state);
-                                 })
-        ->UseRealTime()
-        ->Unit(benchmark::kMicrosecond);
+    configure(benchmark::RegisterBenchmark("Keystroke/Floor", [](benchmark::State &state) {
+        state.SetLabel("a bare text field");
+        floor(state);
+    }));
     for (const Case &c : cases) {
-        benchmark::RegisterBenchmark((std::string("Keystroke/") + c.name).c_str(),
-                                     [&c](benchmark::State &state) {
-                                         state.SetLabel(c.label);
-                                         c.run(state, c.path, c.a, c.b);
-                                     })
-            ->UseRealTime()
-            ->Unit(benchmark::kMicrosecond);
+        configure(
+            benchmark::RegisterBenchmark((std::string("Keystroke/") + c.name).c_str(), [&c](benchmark::State &state) {
+                state.SetLabel(c.label);
+                c.run(state, c.path, c.a, c.b);
+            }));
     }
 }
 

@@ -4,6 +4,7 @@ target_sources(candle_screens PRIVATE
   pricing/PriceSuggestion.h pricing/PriceSuggestion.cpp
   pricing/PriceEnding.h pricing/PriceEnding.cpp
   pricing/Margin.h
+  pricing/AmountShaping.h
   pricing/CostBreakdown.h pricing/CostBreakdown.cpp
   pricing/CostBreakdownModel.h pricing/CostBreakdownModel.cpp
 )

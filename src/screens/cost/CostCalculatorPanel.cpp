@@ -6,6 +6,7 @@
 #include "core/Utils.h"
 #include "data/UserConfigManager.h"
 #include "platform/Platform.h"
+#include "screens/pricing/AmountShaping.h"
 #include "screens/pricing/Margin.h"
 
 #include <cmath>
@@ -102,6 +103,11 @@ void CostCalculatorPanel::Calculate()
 void CostCalculatorPanel::showPriceSuggestion()
 {
     const QString symbol = QString::fromStdString(StringConvert::ToString(_factsheet->CostValute));
+    // Before the texts, so that each is laid out once, in its final mode.
+    if (const bool shaped = amountsNeedShaping(symbol); shaped != m_amountsShaped) {
+        m_amountsShaped = shaped;
+        emit amountsShapedChanged();
+    }
     auto withUnit = [](double value, const char *format, const QString &unit) {
         const QString number = QString::fromStdString(NumberText::Format(value, format));
         return std::isnan(value) ? number : number + unit;

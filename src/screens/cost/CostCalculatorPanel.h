@@ -39,6 +39,9 @@ class CostCalculatorPanel : public ListScreen {
     Q_PROPERTY(QQuickItem *wholesaleMarginText READ get_wholesaleMarginText WRITE set_wholesaleMarginText)
     Q_PROPERTY(QQuickItem *retailProfitText READ get_retailProfitText WRITE set_retailProfitText)
     Q_PROPERTY(QQuickItem *retailMarginText READ get_retailMarginText WRITE set_retailMarginText)
+    // The look: the suggested prices' amounts go through the text shaper
+    // (their currency's symbol has letters).
+    Q_PROPERTY(bool amountsShaped READ areAmountsShaped NOTIFY amountsShapedChanged)
     Q_PROPERTY(QQmlComponent *weightSlotTemplate MEMBER WeightSlotTemplate)
     Q_PROPERTY(QQmlComponent *quantitySlotTemplate MEMBER QuantitySlotTemplate)
     Q_PROPERTY(AddCostReportItemPanel *addItemPanel MEMBER AddItemPanel)
@@ -82,7 +85,11 @@ public:
 
     const std::shared_ptr<CostFactsheet> &factsheet() const { return _factsheet; }
     double lastPrice() const { return tempPrice; }
+    bool areAmountsShaped() const { return m_amountsShaped; }
     bool lastRefused() const { return isZero; }
+
+signals:
+    void amountsShapedChanged();
 
 protected:
     CostItemList *sheetItems() override { return _factsheet ? &_factsheet->CostItems : nullptr; }
@@ -110,4 +117,5 @@ private:
     bool isZero = true;
     // Read each time the screen is shown: the multipliers change in settings.
     PriceSuggestion m_priceSuggestion;
+    bool m_amountsShaped = true;
 };

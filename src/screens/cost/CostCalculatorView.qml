@@ -139,6 +139,7 @@ CostCalculatorPanel {
     CostResultBar {
         id: result
         messageShown: panel.messageShown
+        amountsShaped: panel.amountsShaped
         onRecipeClicked: panel.ShowReceipePage()
         anchors.left: parent.left
         anchors.right: parent.right

@@ -18,6 +18,7 @@ Rectangle {
     property alias retailMarginLabel: prices.retailMarginLabel
     property alias details: details
     property bool messageShown: false
+    property alias amountsShaped: prices.shaped
     signal recipeClicked()
 
     implicitHeight: column.implicitHeight + 2 * Theme.spacingRow
@@ -56,11 +57,8 @@ Rectangle {
                     // every change, and starts from the width of the number
                     // before: it is on only while the number does not fit at
                     // its full size (with a pixel to spare, as widths round).
-                    TextMetrics {
-                        id: costAtFullSize
-                        font: cost.font
-                        text: cost.text
-                    }
+                    // The implicit width is the text's at its full size in
+                    // either mode, so it measures without a second layout.
                     Label {
                         id: cost
                         readonly property real room: costColumn.Layout.maximumWidth - currency.implicitWidth - costLine.spacing
@@ -69,7 +67,9 @@ Rectangle {
                         text: "0"
                         font.pixelSize: Theme.fontResult
                         font.weight: Font.Bold
-                        fontSizeMode: costAtFullSize.advanceWidth + 1 < room ? Text.FixedSize : Text.HorizontalFit
+                        // Digits and separators: see DetailsCostReportView.
+                        font.preferShaping: false
+                        fontSizeMode: implicitWidth + 1 < room ? Text.FixedSize : Text.HorizontalFit
                         minimumPixelSize: Theme.fontResultMinimum
                         elide: Text.ElideRight
                         color: Theme.textOnPrimary

@@ -49,6 +49,10 @@ DetailsCostReportPanel {
                 textFormat: Text.PlainText
                 font.pixelSize: Theme.fontBody
                 font.weight: Font.DemiBold
+                // A number only, rewritten on every keystroke: digits and
+                // separators have no ligatures nor kerning to apply, so the
+                // text skips the shaper (half of its layout) and looks the same.
+                font.preferShaping: false
                 color: Theme.textOnPrimary
             }
             Label {

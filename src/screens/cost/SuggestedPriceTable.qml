@@ -14,6 +14,9 @@ GridLayout {
     property alias retailLabel: retail
     property alias retailProfitLabel: retailProfit
     property alias retailMarginLabel: retailMargin
+    // Amounts whose currency symbol has no letter look the same without the
+    // text shaper, and are laid out in half the time (AmountShaping.h).
+    property bool shaped: true
 
     columns: 4
     columnSpacing: Theme.spacingMedium
@@ -36,9 +39,11 @@ GridLayout {
         Layout.maximumWidth: parent ? parent.width / 3 : 0
     }
     component Amount: Label {
+        property bool shaped: true
         textFormat: Text.PlainText
         font.pixelSize: Theme.fontNote
         font.weight: Font.DemiBold
+        font.preferShaping: shaped
         color: Theme.textOnPrimary
         horizontalAlignment: Text.AlignRight
         wrapMode: Text.WrapAnywhere
@@ -58,12 +63,12 @@ GridLayout {
 
     // In the foot's context, where these captions have their translations.
     RowCaption { text: qsTranslate("CostResultBar", "Wholesale") }
-    Amount { id: wholesale; objectName: "WholesalePriceText" }
-    Amount { id: wholesaleProfit; objectName: "WholesaleProfitText" }
-    Amount { id: wholesaleMargin; objectName: "WholesaleMarginText"; Layout.fillWidth: false }
+    Amount { id: wholesale; shaped: table.shaped; objectName: "WholesalePriceText" }
+    Amount { id: wholesaleProfit; shaped: table.shaped; objectName: "WholesaleProfitText" }
+    Amount { id: wholesaleMargin; shaped: table.shaped; objectName: "WholesaleMarginText"; Layout.fillWidth: false }
 
     RowCaption { text: qsTranslate("CostResultBar", "Retail") }
-    Amount { id: retail; objectName: "RetailPriceText" }
-    Amount { id: retailProfit; objectName: "RetailProfitText" }
-    Amount { id: retailMargin; objectName: "RetailMarginText"; Layout.fillWidth: false }
+    Amount { id: retail; shaped: table.shaped; objectName: "RetailPriceText" }
+    Amount { id: retailProfit; shaped: table.shaped; objectName: "RetailProfitText" }
+    Amount { id: retailMargin; shaped: table.shaped; objectName: "RetailMarginText"; Layout.fillWidth: false }
 }

@@ -6,6 +6,7 @@
 #include "core/StringConvert.h"
 #include "core/Utils.h"
 #include "data/KindNames.h"
+#include "screens/mix/MixSlot.h"
 
 MixIngredientsPanel::MixIngredientsPanel(QQuickItem *parent)
     : ListScreen(parent)
@@ -114,7 +115,9 @@ void MixIngredientsPanel::Calculate()
             continue;
         item->WeightInMix = Calcs::GetWeightInMix(item->LabelWeightValute, item->Percentage,
                                                   _factsheet->ResultWeightValute, _factsheet->ResultValue);
-        setItem(item, pair->Index, true);
+        // The weight in the blend is all the calculation changes in a row.
+        if (auto *row = qobject_cast<MixSlot *>(pair->Panel))
+            row->ShowWeightInMix();
     }
     calculateMixCost();
     sheetChanged();

@@ -51,7 +51,13 @@ void MixSlot::setWeightValutes()
 void MixSlot::setLabelUI(const CostItem &item)
 {
     LabelNameText.setText(item.Name);
-    LabelWeightValue.setText(NumberText::Format(item.WeightInMix, "0.##"));
+    ShowWeightInMix();
+}
+
+void MixSlot::ShowWeightInMix()
+{
+    if (_weightEntity)
+        LabelWeightValue.setText(NumberText::Format(_weightEntity->WeightInMix, "0.##"));
 }
 
 void MixSlot::setInfoUI(const CostItem &item, bool keepMatching)

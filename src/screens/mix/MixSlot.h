@@ -39,6 +39,9 @@ public:
     Q_INVOKABLE void Calculate_BTN();
     Q_INVOKABLE void ChangeWeightEditValue();
     Q_INVOKABLE void ChangeWeightLabelValue();
+    // Writes the item's weight in the blend, the one text of the row that the
+    // blend's calculation changes.
+    void ShowWeightInMix();
 
     const std::shared_ptr<CostItem> &item() const override { return _weightEntity; }
     QString kindIcon() const;

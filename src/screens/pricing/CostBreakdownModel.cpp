@@ -59,6 +59,22 @@ QHash<int, QByteArray> CostBreakdownModel::roleNames() const
     };
 }
 
+// The roles in which a row's look changed: a keystroke that moves the shares
+// redraws the bar's widths, not the names and amounts of every part.
+QList<int> CostBreakdownModel::changedRoles(const Row &before, const Row &after)
+{
+    QList<int> roles;
+    if (after.amountText != before.amountText)
+        roles.append(AmountTextRole);
+    if (after.shareText != before.shareText)
+        roles.append(ShareTextRole);
+    if (after.share != before.share)
+        roles.append(ShareRole);
+    if (after.shown != before.shown)
+        roles.append(ShownRole);
+    return roles;
+}
+
 // Only the rows whose look changed are reported, so a keystroke that moves
 // one part's amount redraws what it moved.
 void CostBreakdownModel::show(const CostBreakdown &breakdown, CostValuteEnum costValute)
@@ -73,11 +89,12 @@ void CostBreakdownModel::show(const CostBreakdown &breakdown, CostValuteEnum cos
             row.share = breakdown.share(part);
             row.shown = true;
         }
-        if (row == m_rows[p])
+        const QList<int> roles = changedRoles(m_rows[p], row);
+        if (roles.isEmpty())
             continue;
         m_rows[p] = row;
         const QModelIndex changed = index(int(p));
-        emit dataChanged(changed, changed);
+        emit dataChanged(changed, changed, roles);
     }
 
     const bool chartShown = breakdown.status() == CostBreakdown::Status::Chart;

@@ -62,6 +62,7 @@ private:
         bool operator==(const Row &) const = default;
     };
 
+    static QList<int> changedRoles(const Row &before, const Row &after);
     static QString partKey(CostBreakdown::Part part);
     static QString partName(CostBreakdown::Part part);
 

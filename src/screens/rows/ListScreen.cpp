@@ -260,10 +260,14 @@ void ListScreen::refreshUnsaved()
 {
     if (m_open.id == 0)
         return;
+    // Runs after every change: only the mark is written, the saved copy
+    // stays where it is.
     const std::optional<SavedSheet> now = snapshot();
-    OpenSheet open = m_open;
-    open.unsaved = !now || !m_open.saved || !now->sameContent(*m_open.saved);
-    setOpenSheet(std::move(open));
+    const bool unsaved = !now || !m_open.saved || !now->sameContent(*m_open.saved);
+    if (unsaved != m_open.unsaved) {
+        m_open.unsaved = unsaved;
+        emit openSheetChanged();
+    }
 }
 
 // A sheet never saved holds work once it differs from how it was started.

@@ -9,8 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <numeric>
 
 namespace {
@@ -251,6 +253,56 @@ TEST(CostBreakdownModel, AnEditRedrawsOnlyThePartsItMoved)
     changed.clear();
     model.show(CostBreakdown({1, 1, 2, 4, 0}), CostValuteEnum::Euro);
     EXPECT_EQ(changed.count(), 0);
+}
+
+// The bar and the legend update only the roles a change reports: each row
+// reports exactly the roles whose data changed, so none goes stale and the
+// names and amounts stay as they are when only the shares move.
+TEST(CostBreakdownModel, AnEditReportsExactlyTheRolesItChanged)
+{
+    const QList<int> roles = CostBreakdownModel().roleNames().keys();
+    auto snapshot = [&](const CostBreakdownModel &model) {
+        QList<QList<QVariant>> rows;
+        for (int row = 0; row < model.rowCount(); ++row) {
+            QList<QVariant> values;
+            for (int role : roles)
+                values << model.data(model.index(row), role);
+            rows << values;
+        }
+        return rows;
+    };
+    const CostBreakdown steps[] = {
+        CostBreakdown({1, 1, 2, 0, 0}), // a chart of three parts
+        CostBreakdown({2, 1, 2, 0, 0}), // the wax costs more: shares and its amount move
+        CostBreakdown({2, 1, 2, 4, 0}), // labour appears
+        CostBreakdown({4, 2, 4, 8, 0}), // everything doubles: amounts move, shares stay
+        CostBreakdown({0, 0, 0, 0, 0}), // nothing to chart
+    };
+    CostBreakdownModel model;
+    for (const CostBreakdown &step : steps) {
+        const QList<QList<QVariant>> before = snapshot(model);
+        QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+        model.show(step, CostValuteEnum::Euro);
+        const QList<QList<QVariant>> after = snapshot(model);
+        std::map<int, QList<int>> reported;
+        for (const QList<QVariant> &args : changed) {
+            const int row = args.at(0).toModelIndex().row();
+            EXPECT_EQ(args.at(1).toModelIndex().row(), row);
+            QList<int> rowRoles = args.at(2).value<QList<int>>();
+            std::sort(rowRoles.begin(), rowRoles.end());
+            reported[row] = rowRoles;
+        }
+        for (int row = 0; row < model.rowCount(); ++row) {
+            QList<int> differing;
+            for (int k = 0; k < roles.size(); ++k) {
+                if (before[row][k] != after[row][k])
+                    differing << roles[k];
+            }
+            std::sort(differing.begin(), differing.end());
+            SCOPED_TRACE(row);
+            EXPECT_EQ(reported[row], differing);
+        }
+    }
 }
 
 TEST(CostBreakdownModel, ANoteTakesThePlaceOfAChartThatCannotBeDrawn)
