@@ -5,7 +5,8 @@ import Candle.Screens
 
 // The face of a row for pieces, labour or an additional cost, its
 // configuration strip and its fold-out inputs. The row makes it when it is
-// first bound to an item; it gives the row its widgets as it is made.
+// first bound to an item; it gives the row its widgets as it is made. Its
+// texts keep the translations of the row view they came from.
 Rectangle {
     id: face
     required property CostQuantitySlot row
@@ -42,8 +43,9 @@ Rectangle {
         onFoldClicked: face.row.ShowInfoPanel()
         onConfigClicked: face.row.ShowConfigPanel()
         Label {
+            objectName: "LabelPerText"
             textFormat: Text.PlainText
-            text: qsTr("per")
+            text: qsTranslate("CostQuantitySlotView", "per")
             font.pixelSize: Theme.fontSmall
             color: Theme.textMuted
         }
@@ -57,9 +59,10 @@ Rectangle {
         }
         // An additional cost has no unit of its own: it is paid per candle.
         Label {
+            objectName: "LabelPerCandleText"
             textFormat: Text.PlainText
             visible: face.row.uiType === CostQuantitySlot.AdditionalCost
-            text: qsTr("candle")
+            text: qsTranslate("CostQuantitySlotView", "candle")
             font.pixelSize: Theme.fontSmall
             font.weight: Font.DemiBold
             color: Theme.textMuted

@@ -4,7 +4,8 @@ import Candle.Screens
 
 // The face of a wax or fragrance-oil row, its configuration strip and its
 // fold-out inputs. The row makes it when it is first bound to an item; it
-// gives the row its widgets as it is made.
+// gives the row its widgets as it is made. Its texts keep the translations
+// of the row view they came from.
 Rectangle {
     id: face
     required property CostWeightSlot row
@@ -43,7 +44,7 @@ Rectangle {
         CostLabelUnitButton {
             id: labelUnit
             objectName: "ChangeWeightLabelValue"
-            accessibleText: qsTr("Price of %1 per %2, tap for the next unit").arg(face.row.spokenName).arg(labelUnit.unitText.text)
+            accessibleText: qsTranslate("CostWeightSlotView", "Price of %1 per %2, tap for the next unit").arg(face.row.spokenName).arg(labelUnit.unitText.text)
             onClicked: face.row.ChangeWeightLabelValue()
         }
     }

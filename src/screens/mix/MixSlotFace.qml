@@ -6,7 +6,8 @@ import Candle.Screens
 
 // The face of a blend's ingredient row, its configuration strip and its
 // fold-out inputs. The row makes it when it is first bound to an item; it
-// gives the row its widgets as it is made.
+// gives the row its widgets as it is made. Its texts keep the translations
+// of the row view they came from.
 Rectangle {
     id: face
     required property MixSlot row
@@ -47,7 +48,7 @@ Rectangle {
         nameLine: CostField {
             id: shareField
             captionShown: false
-            accessibleName: qsTr("Share of %1 in the blend").arg(face.row.spokenName)
+            accessibleName: qsTranslate("MixSlotView", "Share of %1 in the blend").arg(face.row.spokenName)
             inputName: "LabelPercentageValue"
             height: Theme.touchTarget
             Layout.fillWidth: true
@@ -64,7 +65,7 @@ Rectangle {
             id: labelUnit
             objectName: "ChangeWeightLabelValue"
             prefix: ""
-            accessibleText: qsTr("Weight of %1 in the blend in %2, tap for the next unit").arg(face.row.spokenName).arg(labelUnit.unitText.text)
+            accessibleText: qsTranslate("MixSlotView", "Weight of %1 in the blend in %2, tap for the next unit").arg(face.row.spokenName).arg(labelUnit.unitText.text)
             onClicked: face.row.ChangeWeightLabelValue()
         }
     }
