@@ -9,6 +9,7 @@
 #include "platform/UiLanguage.h"
 
 #include <QCoreApplication>
+#include <QQmlAbstractUrlInterceptor>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
 #include <QQuickWindow>
@@ -65,6 +66,12 @@ bool AppHost::launch(QString *error)
                                                                 });
     m_engine->load(m_options.sceneUrl);
     QObject::disconnect(collecting);
+    // The app has no selector folders ("+name"). The engine adds its file
+    // selector as it loads the scene; without it, every URL resolved from
+    // then on (each picture's source among them) skips looking for them in
+    // the resources.
+    for (QQmlAbstractUrlInterceptor *interceptor : m_engine->urlInterceptors())
+        m_engine->removeUrlInterceptor(interceptor);
     const QList<QObject *> roots = m_engine->rootObjects();
     m_window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(roots.first());
     if (!m_window) {
