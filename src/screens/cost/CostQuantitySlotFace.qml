@@ -42,14 +42,14 @@ Rectangle {
         unfolded: face.row.infoShown
         onFoldClicked: face.row.ShowInfoPanel()
         onConfigClicked: face.row.ShowConfigPanel()
-        Label {
+        Text {
             objectName: "LabelPerText"
             textFormat: Text.PlainText
             text: qsTranslate("CostQuantitySlotView", "per")
             font.pixelSize: Theme.fontSmall
             color: Theme.textMuted
         }
-        Label {
+        Text {
             id: perUnit
             objectName: "LabelValuteText"
             textFormat: Text.PlainText
@@ -58,7 +58,7 @@ Rectangle {
             color: Theme.textMuted
         }
         // An additional cost has no unit of its own: it is paid per candle.
-        Label {
+        Text {
             objectName: "LabelPerCandleText"
             textFormat: Text.PlainText
             visible: face.row.uiType === CostQuantitySlot.AdditionalCost

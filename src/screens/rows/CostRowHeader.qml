@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.impl
 import QtQuick.Layouts
 import Candle.Platform
 
@@ -40,6 +41,7 @@ Item {
     AbstractButton {
         objectName: "ShowInfoPanel"
         anchors.fill: parent
+        hoverEnabled: false
         Accessible.name: root.unfolded ? qsTr("Fold the inputs of %1 in").arg(root.rowName)
                                        : qsTr("Show the inputs of %1").arg(root.rowName)
         AccessibleState.expandable: true
@@ -73,7 +75,7 @@ Item {
             // The kind's name may wrap between its words but never loses one;
             // a long value shrinks instead.
             Layout.minimumWidth: kind.visible ? root.widestWord(root.kindName) : 0
-            Label {
+            Text {
                 id: name
                 objectName: "LabelNameText"
                 textFormat: Text.PlainText
@@ -88,7 +90,7 @@ Item {
                 id: nameLineRow
                 spacing: Theme.spacingXSmall
                 Layout.fillWidth: true
-                Label {
+                Text {
                     id: kind
                     textFormat: Text.PlainText
                     visible: root.kindName !== ""
@@ -109,7 +111,7 @@ Item {
                 Layout.alignment: Qt.AlignRight
                 Layout.fillWidth: true
                 spacing: Theme.spacingSymbol
-                Label {
+                Text {
                     id: value
                     objectName: "LabelValueText"
                     textFormat: Text.PlainText
@@ -125,7 +127,7 @@ Item {
                     Layout.maximumWidth: implicitWidth
                     Layout.alignment: Qt.AlignBaseline
                 }
-                Label {
+                Text {
                     id: currency
                     objectName: "LabelCostValuteText"
                     textFormat: Text.PlainText
@@ -142,15 +144,32 @@ Item {
                 spacing: Theme.spacingXSmall
             }
         }
-        ToolButton {
+        // A plain pressable icon where the style's tool button would add its
+        // ripple, label and deferred items to every row.
+        AbstractButton {
+            id: configButton
             objectName: "ShowConfigPanel"
             Accessible.name: qsTr("Rename or clear %1").arg(root.rowName)
-            icon.source: "qrc:/UiIcons/more.svg"
-            icon.color: Theme.textMuted
+            hoverEnabled: false
             implicitWidth: 44
             implicitHeight: Theme.touchTarget
             Layout.rightMargin: -Theme.spacingIcon
             onClicked: root.configClicked()
+            Rectangle {
+                anchors.centerIn: parent
+                width: 40
+                height: 40
+                radius: 20
+                visible: configButton.down
+                color: Theme.divider
+            }
+            IconImage {
+                anchors.centerIn: parent
+                source: "qrc:/UiIcons/more.svg"
+                color: Theme.textMuted
+                sourceSize.width: 24
+                sourceSize.height: 24
+            }
         }
         Image {
             source: root.unfolded ? "qrc:/UiIcons/arrow_up.svg" : "qrc:/UiIcons/arrow_down.svg"
