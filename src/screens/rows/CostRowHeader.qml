@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.impl
 import QtQuick.Layouts
 import Candle.Platform
 
@@ -144,32 +143,15 @@ Item {
                 spacing: Theme.spacingXSmall
             }
         }
-        // A plain pressable icon where the style's tool button would add its
-        // ripple, label and deferred items to every row.
-        AbstractButton {
-            id: configButton
+        ToolButton {
             objectName: "ShowConfigPanel"
             Accessible.name: qsTr("Rename or clear %1").arg(root.rowName)
-            hoverEnabled: false
+            icon.source: "qrc:/UiIcons/more.svg"
+            icon.color: Theme.textMuted
             implicitWidth: 44
             implicitHeight: Theme.touchTarget
             Layout.rightMargin: -Theme.spacingIcon
             onClicked: root.configClicked()
-            Rectangle {
-                anchors.centerIn: parent
-                width: 40
-                height: 40
-                radius: 20
-                visible: configButton.down
-                color: Theme.divider
-            }
-            IconImage {
-                anchors.centerIn: parent
-                source: "qrc:/UiIcons/more.svg"
-                color: Theme.textMuted
-                sourceSize.width: 24
-                sourceSize.height: 24
-            }
         }
         Image {
             source: root.unfolded ? "qrc:/UiIcons/arrow_up.svg" : "qrc:/UiIcons/arrow_down.svg"
