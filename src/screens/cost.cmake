@@ -17,10 +17,12 @@ qt_target_qml_sources(candle_screens QML_FILES
   cost/CostCalculatorView.qml
   cost/CostPrimaryButton.qml
   cost/CostWeightSlotView.qml
+  cost/CostWeightSlotFace.qml
   cost/CostWeightSlotInputs.qml
   cost/ItemInputSlotView.qml
   cost/ItemInputSlotTime.qml
   cost/CostQuantitySlotView.qml
+  cost/CostQuantitySlotFace.qml
   cost/CostQuantitySlotInputs.qml
   cost/CostPageCandleSlotView.qml
   cost/DetailsCostReportView.qml

@@ -7,6 +7,7 @@ target_sources(candle_screens PRIVATE
 qt_target_qml_sources(candle_screens QML_FILES
   mix/MixIngredientsView.qml
   mix/MixSlotView.qml
+  mix/MixSlotFace.qml
   mix/MixSlotInputs.qml
   mix/MixBatchCard.qml
   mix/MixResultBar.qml

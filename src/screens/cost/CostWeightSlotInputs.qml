@@ -27,7 +27,7 @@ Column {
         accessibleName: qsTr("Price paid for %1").arg(inputs.row.spokenName)
         inputName: "InfoPriceText"
         onEdited: inputs.row.OnInputValueChanged()
-        Label {
+        Text {
             id: priceCurrency
             objectName: "InfoCostValuteText"
             textFormat: Text.PlainText
@@ -53,7 +53,7 @@ Column {
         }
     }
     // A price with no amount to divide it by has no price per unit yet.
-    Label {
+    Text {
         id: amountHint
         objectName: "AmountMissingHint"
         textFormat: Text.PlainText
@@ -73,7 +73,7 @@ Column {
         inputName: "InfoPercentageText"
         readOnly: !inputs.row.percentageEditable
         onEdited: inputs.row.OnInputValueChanged()
-        Label {
+        Text {
             textFormat: Text.PlainText
             text: "%"
             font.pixelSize: Theme.fontField

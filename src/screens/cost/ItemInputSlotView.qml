@@ -44,7 +44,7 @@ ItemInputSlot {
             accessibleName: group.spoken(valueField.captionLabel.text)
             marked: group.hint !== ""
             onEdited: (text) => group.edited(text)
-            Label {
+            Text {
                 id: symbol
                 objectName: "CurrencySymbolText"
                 textFormat: Text.PlainText
@@ -65,7 +65,7 @@ ItemInputSlot {
         height: group.inputsHeight
         visible: group.timeShown
     }
-    Label {
+    Text {
         id: hintText
         objectName: "AmountMissingHint"
         textFormat: Text.PlainText

@@ -24,7 +24,7 @@ Column {
         accessibleName: qsTr("Price paid for %1").arg(inputs.row.spokenName)
         inputName: "InfoPriceText"
         onEdited: inputs.row.OnInputValueChanged()
-        Label {
+        Text {
             id: priceCurrency
             objectName: "InfoCostValuteText"
             textFormat: Text.PlainText

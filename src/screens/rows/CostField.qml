@@ -25,7 +25,7 @@ RowLayout {
     height: 56
     spacing: Theme.spacingRow
 
-    Label {
+    Text {
         id: captionText
         textFormat: Text.PlainText
         visible: root.captionShown

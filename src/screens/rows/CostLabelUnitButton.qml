@@ -14,6 +14,7 @@ AbstractButton {
 
     implicitWidth: content.implicitWidth + 2 * Theme.spacingIcon
     implicitHeight: 44
+    hoverEnabled: false
     Accessible.name: control.accessibleText
 
     // A 44 px target around a smaller chip.
@@ -30,14 +31,14 @@ AbstractButton {
         id: content
         anchors.centerIn: parent
         spacing: Theme.spacingXSmall
-        Label {
+        Text {
             textFormat: Text.PlainText
             visible: control.prefix !== ""
             text: control.prefix
             font.pixelSize: Theme.fontSmall
             color: Theme.textMuted
         }
-        Label {
+        Text {
             id: unit
             objectName: "LabelWeightValuteText"
             textFormat: Text.PlainText

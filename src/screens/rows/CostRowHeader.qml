@@ -40,6 +40,7 @@ Item {
     AbstractButton {
         objectName: "ShowInfoPanel"
         anchors.fill: parent
+        hoverEnabled: false
         Accessible.name: root.unfolded ? qsTr("Fold the inputs of %1 in").arg(root.rowName)
                                        : qsTr("Show the inputs of %1").arg(root.rowName)
         AccessibleState.expandable: true
@@ -73,7 +74,7 @@ Item {
             // The kind's name may wrap between its words but never loses one;
             // a long value shrinks instead.
             Layout.minimumWidth: kind.visible ? root.widestWord(root.kindName) : 0
-            Label {
+            Text {
                 id: name
                 objectName: "LabelNameText"
                 textFormat: Text.PlainText
@@ -88,7 +89,7 @@ Item {
                 id: nameLineRow
                 spacing: Theme.spacingXSmall
                 Layout.fillWidth: true
-                Label {
+                Text {
                     id: kind
                     textFormat: Text.PlainText
                     visible: root.kindName !== ""
@@ -109,7 +110,7 @@ Item {
                 Layout.alignment: Qt.AlignRight
                 Layout.fillWidth: true
                 spacing: Theme.spacingSymbol
-                Label {
+                Text {
                     id: value
                     objectName: "LabelValueText"
                     textFormat: Text.PlainText
@@ -125,7 +126,7 @@ Item {
                     Layout.maximumWidth: implicitWidth
                     Layout.alignment: Qt.AlignBaseline
                 }
-                Label {
+                Text {
                     id: currency
                     objectName: "LabelCostValuteText"
                     textFormat: Text.PlainText

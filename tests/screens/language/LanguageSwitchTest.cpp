@@ -6,6 +6,8 @@
 #include "screens/cost/ItemInputSlot.h"
 #include "screens/mix/MixIngredientsPanel.h"
 
+#include <QAccessible>
+
 #include <functional>
 
 namespace {
@@ -70,6 +72,20 @@ protected:
         tap(QStringLiteral("SettingsUI/ShowMenuPanel"));
     }
 
+    static QString textIn(QQuickItem *row, const char *name)
+    {
+        QQuickItem *item = findIn(row, name);
+        return item ? item->property("text").toString() : QString();
+    }
+
+    // What a screen reader calls the control of that name in row.
+    static QString spoken(QQuickItem *row, const char *name)
+    {
+        QQuickItem *item = findIn(row, name);
+        QAccessibleInterface *face = item ? QAccessible::queryAccessibleInterface(item) : nullptr;
+        return face ? face->text(QAccessible::Name) : QString();
+    }
+
     std::vector<ShownText> shownTexts() const
     {
         auto *mix = component<MixIngredientsPanel>();
@@ -84,6 +100,9 @@ protected:
              "Bitte 100 % des Wachses verteilen"},
             {"jar row's unit", [jars] { return jars->LabelValuteText.text(); }, "Jar", "Glas"},
             {"jar row's kind", [jars] { return jars->kindName(); }, "Jars", "Gläser"},
+            {"jar row's face, before its unit", [jars] { return textIn(jars, "LabelPerText"); }, "per", "pro"},
+            {"wax row's unit button, spoken", [this] { return spoken(rowAt(3), "ChangeWeightLabelValue"); },
+             "Price of Wax 1 per g, tap for the next unit", "Preis von Wachs 1 pro g, tippen für die nächste Einheit"},
             {"jar row's spoken name", [jars] { return jars->spokenName(); }, "Jars", "Gläser"},
             {"jar row's price caption", [jars] { return jars->FirstInfoInput->LabelText.text(); }, "Price:", "Preis:"},
             {"jar row's count caption", [jars] { return jars->SecondInfoInput->LabelText.text(); },
@@ -98,6 +117,12 @@ protected:
             {"blend message", [mix] { return mix->ResponseMessage.text(); }, "Please enter 100%",
              "Bitte 100 % eingeben"},
             {"blend kind", [mix] { return mix->WeightTypeButtonText.text(); }, "FO", "Duftöl"},
+            {"blend row's share, spoken", [mix] { return spoken(mix->PairsPanels[0]->Panel, "LabelPercentageValue"); },
+             "Share of Fragrance oil in the blend", "Anteil von Duftöl an der Mischung"},
+            {"blend row's weight unit, spoken",
+             [mix] { return spoken(mix->PairsPanels[0]->Panel, "ChangeWeightLabelValue"); },
+             "Weight of Fragrance oil in the blend in g, tap for the next unit",
+             "Gewicht von Duftöl in der Mischung in g, tippen für die nächste Einheit"},
             {"featured card", [card] { return card->InfoValue.text(); },
              "Soy candles hand-poured into reclaimed oak bowls.\nSmall batches from a hillside workshop.",
              "Sojakerzen, von Hand in alte Eichenschalen gegossen.\nKleine Chargen aus einer Werkstatt am Hang."},

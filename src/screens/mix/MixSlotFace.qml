@@ -1,0 +1,97 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Candle.Platform
+import Candle.Screens
+
+// The face of a blend's ingredient row, its configuration strip and its
+// fold-out inputs. The row makes it when it is first bound to an item; it
+// gives the row its widgets as it is made. Its texts keep the translations
+// of the row view they came from.
+Rectangle {
+    id: face
+    required property MixSlot row
+    Component.onCompleted: {
+        face.row.labelNameText = header.nameLabel
+        face.row.labelWeightValue = header.valueLabel
+        face.row.labelPercentageValue = shareField.input
+        face.row.labelWeightValuteText = labelUnit.unitText
+        face.row.infoPanel_O = info
+        face.row.configNameText = Qt.binding(() => config.nameInput)
+    }
+
+    // A row that folds out scrolls into view.
+    Connections {
+        target: face.row
+        function onInfoShownChanged() { if (face.row.infoShown) reveal.run() }
+    }
+    CostRowReveal {
+        id: reveal
+        row: face.row
+    }
+
+    radius: Theme.radius
+    color: Theme.surface
+    border.color: face.row.infoShown ? Theme.accent : Theme.divider
+
+    CostRowHeader {
+        id: header
+        width: parent.width
+        height: 88
+        iconSource: face.row.kindIcon
+        valueName: "LabelWeightValue"
+        currencyShown: false
+        rowName: face.row.spokenName
+        unfolded: face.row.infoShown
+        onFoldClicked: face.row.ShowInfoPanel()
+        onConfigClicked: face.row.ShowConfigPanel()
+        nameLine: CostField {
+            id: shareField
+            captionShown: false
+            accessibleName: qsTranslate("MixSlotView", "Share of %1 in the blend").arg(face.row.spokenName)
+            inputName: "LabelPercentageValue"
+            height: Theme.touchTarget
+            Layout.fillWidth: true
+            Layout.maximumWidth: 132
+            onEdited: face.row.OnInputValueChanged()
+            Label {
+                textFormat: Text.PlainText
+                text: "%"
+                font.pixelSize: Theme.fontField
+                color: Theme.textMuted
+            }
+        }
+        CostLabelUnitButton {
+            id: labelUnit
+            objectName: "ChangeWeightLabelValue"
+            prefix: ""
+            accessibleText: qsTranslate("MixSlotView", "Weight of %1 in the blend in %2, tap for the next unit").arg(face.row.spokenName).arg(labelUnit.unitText.text)
+            onClicked: face.row.ChangeWeightLabelValue()
+        }
+    }
+    CostRowConfig {
+        id: config
+        width: parent.width
+        height: header.height
+        visible: face.row.configShown
+        rowName: face.row.spokenName
+        onApplyClicked: face.row.Apply()
+        onDiscardClicked: face.row.Discard()
+        onCleanClicked: face.row.CleanEntity()
+    }
+    Item {
+        id: info
+        objectName: "InfoPanel_O"
+        visible: face.row.infoShown
+        y: header.height
+        x: Theme.spacingMedium
+        width: parent.width - 2 * Theme.spacingMedium
+        height: fields.height + Theme.spacingSmall
+
+        Loader {
+            id: fields
+            width: parent.width
+            Component.onCompleted: fields.setSource(Qt.resolvedUrl("MixSlotInputs.qml"), { row: face.row })
+        }
+    }
+}
