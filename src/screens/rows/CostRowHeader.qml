@@ -116,6 +116,9 @@ Item {
                     textFormat: Text.PlainText
                     font.pixelSize: Theme.fontItemValue
                     font.weight: Font.Bold
+                    // Always a number alone (digits, separators, a sign, an
+                    // exponent, a dash): it looks the same without the shaper.
+                    font.preferShaping: false
                     fontSizeMode: Text.HorizontalFit
                     minimumPixelSize: Theme.fontFitCrowded
                     elide: Text.ElideRight
