@@ -119,7 +119,10 @@ Item {
                     // Always a number alone (digits, separators, a sign, an
                     // exponent, a dash): it looks the same without the shaper.
                     font.preferShaping: false
-                    fontSizeMode: Text.HorizontalFit
+                    // Shrinking to fit lays the text out more than once; it is on
+                    // only while the row gives the value less than its width at
+                    // the full size (its implicit width in either mode).
+                    fontSizeMode: implicitWidth <= width ? Text.FixedSize : Text.HorizontalFit
                     minimumPixelSize: Theme.fontFitCrowded
                     elide: Text.ElideRight
                     horizontalAlignment: Text.AlignRight
