@@ -116,7 +116,13 @@ Item {
                     textFormat: Text.PlainText
                     font.pixelSize: Theme.fontItemValue
                     font.weight: Font.Bold
-                    fontSizeMode: Text.HorizontalFit
+                    // Always a number alone (digits, separators, a sign, an
+                    // exponent, a dash): it looks the same without the shaper.
+                    font.preferShaping: false
+                    // Shrinking to fit lays the text out more than once; it is on
+                    // only while the row gives the value less than its width at
+                    // the full size (its implicit width in either mode).
+                    fontSizeMode: implicitWidth <= width ? Text.FixedSize : Text.HorizontalFit
                     minimumPixelSize: Theme.fontFitCrowded
                     elide: Text.ElideRight
                     horizontalAlignment: Text.AlignRight

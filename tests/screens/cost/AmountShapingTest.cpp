@@ -2,6 +2,7 @@
 #include "Cultures.h"
 #include "core/CurrencyTable.h"
 #include "core/NumberText.h"
+#include "core/StringConvert.h"
 
 #include <QFont>
 #include <QGlyphRun>
@@ -67,6 +68,17 @@ Glyphs glyphsOf(const QString &text, const QFont &font)
     return glyphs;
 }
 
+void expectSameWithoutTheShaper(const QString &text, QFont::Weight weight, int size)
+{
+    QFont shaped = QGuiApplication::font();
+    shaped.setPixelSize(size);
+    shaped.setWeight(weight);
+    QFont unshaped = shaped;
+    unshaped.setStyleStrategy(QFont::PreferNoShaping);
+    SCOPED_TRACE(QStringLiteral("%1 weight %2 size %3").arg(text).arg(weight).arg(size).toStdString());
+    EXPECT_EQ(glyphsOf(text, unshaped), glyphsOf(text, shaped));
+}
+
 } // namespace
 
 TEST(AmountShaping, ASymbolWithALetterKeepsTheShaper)
@@ -100,20 +112,36 @@ TEST(AmountShaping, AmountsLaidOutWithoutTheShaperLookTheSame)
                 const QString number = QString::fromStdString(NumberText::Format(amount, "0.##"));
                 const QString text = std::isnan(amount) ? number : number + symbol;
                 for (QFont::Weight weight : weights) {
-                    for (int size : sizes) {
-                        QFont shaped = QGuiApplication::font();
-                        shaped.setPixelSize(size);
-                        shaped.setWeight(weight);
-                        QFont unshapedFont = shaped;
-                        unshapedFont.setStyleStrategy(QFont::PreferNoShaping);
-                        SCOPED_TRACE(
-                            QStringLiteral("%1 weight %2 size %3").arg(text).arg(weight).arg(size).toStdString());
-                        EXPECT_EQ(glyphsOf(text, unshapedFont), glyphsOf(text, shaped));
-                    }
+                    for (int size : sizes)
+                        expectSameWithoutTheShaper(text, weight, size);
                 }
             }
         }
     }
     // Most currencies are a sign: the check covers them.
     EXPECT_GT(unshaped, CostValuteCount / 2);
+}
+
+// A row's face shows a number alone, in bold, at its full size or shrunk
+// down to the smallest size it fits at: a price per unit to three decimals
+// (exponent form from 1e15, infinities, a dash) or a weight in the blend.
+TEST(AmountShaping, RowValuesLaidOutWithoutTheShaperLookTheSame)
+{
+    constexpr double infinity = std::numeric_limits<double>::infinity();
+    const double values[] = {0,    0.0004,  0.025,    12.345,   -3.4,      1234567.891,
+                             1e15, -2.5e17, 7.77e300, infinity, -infinity, std::numeric_limits<double>::quiet_NaN()};
+    const NumberCulture cultures[] = {dotCulture(), commaCulture()};
+    constexpr int fullSize = 20;
+    constexpr int smallestSize = 11;
+    for (const NumberCulture &culture : cultures) {
+        CurrentCultureScope scope(culture);
+        for (double value : values) {
+            const QString texts[] = {QString::fromStdString(StringConvert::DoubleToString(value, 3)),
+                                     QString::fromStdString(NumberText::Format(value, "0.##"))};
+            for (const QString &text : texts) {
+                for (int size = smallestSize; size <= fullSize; ++size)
+                    expectSameWithoutTheShaper(text, QFont::Bold, size);
+            }
+        }
+    }
 }
