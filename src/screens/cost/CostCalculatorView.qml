@@ -32,7 +32,7 @@ CostCalculatorPanel {
     addItemButton: addButton
     menuPanel: costMenu
     infoPanel: info
-    receiptPage: recipe
+    receiptPage: recipe.item as ReceiptGeneratorPage
     sheetsPanel: sheets
 
     Rectangle {
@@ -140,7 +140,10 @@ CostCalculatorPanel {
         id: result
         messageShown: panel.messageShown
         amountsShaped: panel.amountsShaped
-        onRecipeClicked: panel.ShowReceipePage()
+        onRecipeClicked: {
+            recipe.active = true
+            panel.ShowReceipePage()
+        }
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
@@ -173,9 +176,14 @@ CostCalculatorPanel {
         anchors.fill: parent
     }
     AccessibleModal { target: addDialog }
-    ReceiptGeneratorView {
+    // The recipe sheet is made the first time it is asked for, and kept: most
+    // runs never open it, and it is a screenful of controls.
+    Loader {
         id: recipe
         anchors.fill: parent
+        active: false
+        sourceComponent: ReceiptGeneratorView {}
+        onLoaded: SceneHost.adopt(item)
     }
     SavedSheetsView {
         id: sheets
