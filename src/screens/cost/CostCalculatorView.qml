@@ -33,7 +33,7 @@ CostCalculatorPanel {
     menuPanel: costMenu
     infoPanel: info
     receiptPage: recipe.item as ReceiptGeneratorPage
-    sheetsPanel: sheets
+    sheetsPanel: sheets.item as SavedSheetsPanel
 
     Rectangle {
         anchors.fill: parent
@@ -185,10 +185,23 @@ CostCalculatorPanel {
         sourceComponent: ReceiptGeneratorView {}
         onLoaded: SceneHost.adopt(item)
     }
-    SavedSheetsView {
+    // The saved sheets are reached only through the menu: they are made as the
+    // menu first opens, and kept.
+    Loader {
         id: sheets
-        screen: SavedSheetsPanel.Cost
         anchors.fill: parent
+        active: false
+        sourceComponent: SavedSheetsView {
+            screen: SavedSheetsPanel.Cost
+        }
+        onLoaded: SceneHost.adopt(item)
     }
-    AccessibleModal { target: sheets }
+    Connections {
+        target: costMenu
+        function onVisibleChanged() {
+            if (costMenu.visible)
+                sheets.active = true
+        }
+    }
+    AccessibleModal { target: sheets.item }
 }

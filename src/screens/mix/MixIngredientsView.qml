@@ -28,7 +28,7 @@ MixIngredientsPanel {
     menuPanel: mixMenu
     addItemButton: addButton
     infoPanel: info
-    sheetsPanel: sheets
+    sheetsPanel: sheets.item as SavedSheetsPanel
 
     Rectangle {
         anchors.fill: parent
@@ -166,10 +166,23 @@ MixIngredientsPanel {
         anchors.fill: parent
         panel: panel
     }
-    SavedSheetsView {
+    // The saved sheets are reached only through the menu: they are made as the
+    // menu first opens, and kept.
+    Loader {
         id: sheets
-        screen: SavedSheetsPanel.Blend
         anchors.fill: parent
+        active: false
+        sourceComponent: SavedSheetsView {
+            screen: SavedSheetsPanel.Blend
+        }
+        onLoaded: SceneHost.adopt(item)
     }
-    AccessibleModal { target: sheets }
+    Connections {
+        target: mixMenu
+        function onVisibleChanged() {
+            if (mixMenu.visible)
+                sheets.active = true
+        }
+    }
+    AccessibleModal { target: sheets.item }
 }
