@@ -141,7 +141,7 @@ CostCalculatorPanel {
         messageShown: panel.messageShown
         amountsShaped: panel.amountsShaped
         onRecipeClicked: {
-            recipe.active = true
+            recipe.make()
             panel.ShowReceipePage()
         }
         anchors.left: parent.left
@@ -176,32 +176,29 @@ CostCalculatorPanel {
         anchors.fill: parent
     }
     AccessibleModal { target: addDialog }
-    // The recipe sheet is made the first time it is asked for, and kept: most
-    // runs never open it, and it is a screenful of controls.
-    Loader {
+    // The recipe sheet and the saved sheets are made once the screen first
+    // shows, not at launch; the recipe button and the menu, the one way to
+    // each, finish them if they are not yet.
+    OverlayLoader {
         id: recipe
         anchors.fill: parent
-        active: false
+        wanted: panel.visible
         sourceComponent: ReceiptGeneratorView {}
-        onLoaded: SceneHost.adopt(item)
     }
-    // The saved sheets are reached only through the menu: they are made as the
-    // menu first opens, and kept.
-    Loader {
+    OverlayLoader {
         id: sheets
         anchors.fill: parent
-        active: false
+        wanted: panel.visible
         sourceComponent: SavedSheetsView {
             screen: SavedSheetsPanel.Cost
         }
-        onLoaded: SceneHost.adopt(item)
     }
     Connections {
         target: costMenu
         function onVisibleChanged() {
             if (costMenu.visible)
-                sheets.active = true
+                sheets.make()
         }
     }
-    AccessibleModal { target: sheets.item }
+    AccessibleModal { target: sheets.item as SavedSheetsPanel }
 }

@@ -166,23 +166,22 @@ MixIngredientsPanel {
         anchors.fill: parent
         panel: panel
     }
-    // The saved sheets are reached only through the menu: they are made as the
-    // menu first opens, and kept.
-    Loader {
+    // The saved sheets are made once the screen first shows, not at launch;
+    // the menu, the one way to them, finishes them if they are not yet.
+    OverlayLoader {
         id: sheets
         anchors.fill: parent
-        active: false
+        wanted: panel.visible
         sourceComponent: SavedSheetsView {
             screen: SavedSheetsPanel.Blend
         }
-        onLoaded: SceneHost.adopt(item)
     }
     Connections {
         target: mixMenu
         function onVisibleChanged() {
             if (mixMenu.visible)
-                sheets.active = true
+                sheets.make()
         }
     }
-    AccessibleModal { target: sheets.item }
+    AccessibleModal { target: sheets.item as SavedSheetsPanel }
 }
