@@ -11,4 +11,5 @@ qt_target_qml_sources(candle_screens QML_FILES
   widgets/LoadShareLine.qml
   widgets/UndoBar.qml
   widgets/SheetNameLine.qml
+  widgets/OverlayLoader.qml
 )

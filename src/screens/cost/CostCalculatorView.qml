@@ -32,8 +32,8 @@ CostCalculatorPanel {
     addItemButton: addButton
     menuPanel: costMenu
     infoPanel: info
-    receiptPage: recipe
-    sheetsPanel: sheets
+    receiptPage: recipe.item as ReceiptGeneratorPage
+    sheetsPanel: sheets.item as SavedSheetsPanel
 
     Rectangle {
         anchors.fill: parent
@@ -140,7 +140,10 @@ CostCalculatorPanel {
         id: result
         messageShown: panel.messageShown
         amountsShaped: panel.amountsShaped
-        onRecipeClicked: panel.ShowReceipePage()
+        onRecipeClicked: {
+            recipe.make()
+            panel.ShowReceipePage()
+        }
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
@@ -173,14 +176,29 @@ CostCalculatorPanel {
         anchors.fill: parent
     }
     AccessibleModal { target: addDialog }
-    ReceiptGeneratorView {
+    // The recipe sheet and the saved sheets are made once the screen first
+    // shows, not at launch; the recipe button and the menu, the one way to
+    // each, finish them if they are not yet.
+    OverlayLoader {
         id: recipe
         anchors.fill: parent
+        wanted: panel.visible
+        sourceComponent: ReceiptGeneratorView {}
     }
-    SavedSheetsView {
+    OverlayLoader {
         id: sheets
-        screen: SavedSheetsPanel.Cost
         anchors.fill: parent
+        wanted: panel.visible
+        sourceComponent: SavedSheetsView {
+            screen: SavedSheetsPanel.Cost
+        }
     }
-    AccessibleModal { target: sheets }
+    Connections {
+        target: costMenu
+        function onVisibleChanged() {
+            if (costMenu.visible)
+                sheets.make()
+        }
+    }
+    AccessibleModal { target: sheets.item as SavedSheetsPanel }
 }

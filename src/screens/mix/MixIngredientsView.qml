@@ -28,7 +28,7 @@ MixIngredientsPanel {
     menuPanel: mixMenu
     addItemButton: addButton
     infoPanel: info
-    sheetsPanel: sheets
+    sheetsPanel: sheets.item as SavedSheetsPanel
 
     Rectangle {
         anchors.fill: parent
@@ -166,10 +166,22 @@ MixIngredientsPanel {
         anchors.fill: parent
         panel: panel
     }
-    SavedSheetsView {
+    // The saved sheets are made once the screen first shows, not at launch;
+    // the menu, the one way to them, finishes them if they are not yet.
+    OverlayLoader {
         id: sheets
-        screen: SavedSheetsPanel.Blend
         anchors.fill: parent
+        wanted: panel.visible
+        sourceComponent: SavedSheetsView {
+            screen: SavedSheetsPanel.Blend
+        }
     }
-    AccessibleModal { target: sheets }
+    Connections {
+        target: mixMenu
+        function onVisibleChanged() {
+            if (mixMenu.visible)
+                sheets.make()
+        }
+    }
+    AccessibleModal { target: sheets.item as SavedSheetsPanel }
 }
