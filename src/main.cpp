@@ -12,10 +12,6 @@
 
 #include <cstdio>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 namespace {
 
 QStringList argumentList(int argc, char *argv[])
@@ -54,12 +50,6 @@ bool answerWithoutWindow(QCommandLineParser &parser, int argc, char *argv[], con
 
 int main(int argc, char *argv[])
 {
-#ifdef __GLIBC__
-    // One malloc arena for every thread: the app's threads allocate little, but each
-    // extra arena keeps its own partly used pages resident (about 0.3 MiB in all).
-    // Set before any thread starts, so none has made an arena of its own.
-    mallopt(M_ARENA_MAX, 1);
-#endif
     QCoreApplication::setOrganizationName(QStringLiteral("Wickwright Apps"));
     QCoreApplication::setApplicationName(QStringLiteral("CandleCalc"));
     QCoreApplication::setApplicationVersion(QStringLiteral(CANDLE_VERSION));
