@@ -10,6 +10,25 @@ class CostRowsTest : public CostScreenFixture {
 protected:
     QString label(int k, const char *name) const { return text(rowPath(k, name)); }
     static double height(QQuickItem *row) { return row->height(); }
+
+    // Opens a sheet of one labour item: 2 h 30 min (150 minutes) for 4 candles.
+    std::shared_ptr<CostItem> openLabourSheet()
+    {
+        auto item = std::make_shared<CostItem>(0, Kind::Q_Labor);
+        item->Count = 150;
+        item->Weight = 4;
+        auto factsheet = std::make_shared<CostFactsheet>(std::vector<Kind>{});
+        factsheet->CostItems.push_back(item);
+        panel->SetPanel(factsheet);
+        return item;
+    }
+
+    void expectTwoHoursThirtyForFourCandles(int k)
+    {
+        EXPECT_EQ(text(rowPath(k, "SecondInfoInput/HoursInput")), QStringLiteral("2"));
+        EXPECT_EQ(text(rowPath(k, "SecondInfoInput/MinutesInput")), QStringLiteral("30"));
+        EXPECT_EQ(text(rowPath(k, "SecondInfoInput/CandleCountInput")), QStringLiteral("4"));
+    }
 };
 
 TEST_F(CostRowsTest, AWeightRowShowsItsPriceInTheLabelUnitWithoutChangingTheCost)
@@ -106,15 +125,8 @@ TEST_F(CostRowsTest, LabourTimeIsClampedAndWrittenBack)
 TEST_F(CostRowsTest, ALabourRowOpensOnItsItemsHoursMinutesAndCandles)
 {
     build({Kind::Q_Labor});
-    auto item = std::make_shared<CostItem>(0, Kind::Q_Labor);
-    item->Count = 150;
-    item->Weight = 4;
-    auto factsheet = std::make_shared<CostFactsheet>(std::vector<Kind>{});
-    factsheet->CostItems.push_back(item);
-    panel->SetPanel(factsheet);
-    EXPECT_EQ(text(rowPath(0, "SecondInfoInput/HoursInput")), QStringLiteral("2"));
-    EXPECT_EQ(text(rowPath(0, "SecondInfoInput/MinutesInput")), QStringLiteral("30"));
-    EXPECT_EQ(text(rowPath(0, "SecondInfoInput/CandleCountInput")), QStringLiteral("4"));
+    const auto item = openLabourSheet();
+    expectTwoHoursThirtyForFourCandles(0);
     EXPECT_EQ(item->Count, 150);
 }
 
@@ -123,17 +135,10 @@ TEST_F(CostRowsTest, ALabourRowOpensOnItsItemsHoursMinutesAndCandles)
 TEST_F(CostRowsTest, ARowThatCountedPiecesShowsTheTimeOfALabourItemItTakes)
 {
     build(std::vector<Kind>(20, Kind::Q_Jars));
-    auto item = std::make_shared<CostItem>(0, Kind::Q_Labor);
-    item->Count = 150;
-    item->Weight = 4;
-    auto factsheet = std::make_shared<CostFactsheet>(std::vector<Kind>{});
-    factsheet->CostItems.push_back(item);
-    panel->SetPanel(factsheet);
+    const auto item = openLabourSheet();
     quantityRow(0)->ShowInfoPanel();
     EXPECT_TRUE(visible(rowPath(0, "SecondInfoInput/HoursInput")));
-    EXPECT_EQ(text(rowPath(0, "SecondInfoInput/HoursInput")), QStringLiteral("2"));
-    EXPECT_EQ(text(rowPath(0, "SecondInfoInput/MinutesInput")), QStringLiteral("30"));
-    EXPECT_EQ(text(rowPath(0, "SecondInfoInput/CandleCountInput")), QStringLiteral("4"));
+    expectTwoHoursThirtyForFourCandles(0);
     EXPECT_EQ(item->Count, 150);
     expectConsistent("a labour item in a row that counted jars");
 }
