@@ -8,11 +8,6 @@
 
 namespace {
 
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
 constexpr int kSignificantDigits = 15;
 
 // The 15 significant digits of a finite, non-zero magnitude:
@@ -24,18 +19,20 @@ struct SignificantDigits {
 
 SignificantDigits significantDigits(double magnitude)
 {
+    // "d.ddddddddddddddde-xx": the first digit, the point, the other fourteen.
     char buffer[64];
     const auto result =
         std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, kSignificantDigits - 1);
-    const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
-    const std::size_t e = text.find('e');
+    const char *e = std::find(buffer, result.ptr, 'e');
 
     SignificantDigits out;
-    for (char ch : text.substr(0, e)) {
-        if (isDigit(ch))
-            out.digits.push_back(ch);
-    }
-    out.exponent = std::atoi(std::string(text.substr(e + 1)).c_str());
+    out.digits.push_back(buffer[0]);
+    if (e - buffer > 2)
+        out.digits.append(buffer + 2, static_cast<std::size_t>(e - buffer - 2));
+    const char *exponent = e + 1;
+    if (exponent < result.ptr && *exponent == '+')
+        ++exponent;
+    std::from_chars(exponent, result.ptr, out.exponent);
     return out;
 }
 
@@ -119,17 +116,26 @@ std::string Format(double value, std::string_view format, const NumberCulture &c
     }
     integerDigits = roundDigits(digits, integerDigits, pattern.maxDecimals);
 
-    std::string integerPart = digits.substr(0, integerDigits);
-    std::string fraction = digits.substr(integerDigits);
-    integerPart.erase(0, std::min(integerPart.find_first_not_of('0'), integerPart.size() - 1));
-    while (fraction.size() > static_cast<std::size_t>(pattern.minDecimals) && fraction.back() == '0')
-        fraction.pop_back();
+    // The integer digits without leading zeros (one at least), then the
+    // fraction without the trailing zeros past the ones always shown.
+    std::size_t integerStart = 0;
+    while (integerStart + 1 < integerDigits && digits[integerStart] == '0')
+        ++integerStart;
+    std::size_t fractionEnd = digits.size();
+    const std::size_t shownEnd = integerDigits + static_cast<std::size_t>(pattern.minDecimals);
+    while (fractionEnd > shownEnd && digits[fractionEnd - 1] == '0')
+        --fractionEnd;
 
     const bool allZero = digits.find_first_not_of('0') == std::string::npos;
-    std::string text = (value < 0 && !allZero) ? "-" : "";
-    text += integerPart;
-    if (!fraction.empty())
-        text += c.decimalSeparator + fraction;
+    std::string text;
+    text.reserve(fractionEnd - integerStart + c.decimalSeparator.size() + 1);
+    if (value < 0 && !allZero)
+        text += '-';
+    text.append(digits, integerStart, integerDigits - integerStart);
+    if (fractionEnd > integerDigits) {
+        text += c.decimalSeparator;
+        text.append(digits, integerDigits, fractionEnd - integerDigits);
+    }
     return text;
 }
 

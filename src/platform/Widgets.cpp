@@ -41,14 +41,31 @@ void ScreenObject::setAsLastSibling() const
         setSiblingIndex(int(m_item->parentItem()->childItems().size()) - 1);
 }
 
+QMetaProperty Label::textProperty() const
+{
+    const QMetaObject *type = m_item->metaObject();
+    if (type != m_textType) {
+        m_textType = type;
+        m_textIndex = type->indexOfProperty("text");
+    }
+    return type->property(m_textIndex);
+}
+
 QString Label::text() const
 {
-    return m_item ? m_item->property("text").toString() : QString();
+    if (!m_item)
+        return QString();
+    const QMetaProperty property = textProperty();
+    return (property.isValid() ? property.read(m_item) : m_item->property("text")).toString();
 }
 
 void Label::setText(const QString &text) const
 {
-    if (m_item)
+    if (!m_item)
+        return;
+    if (const QMetaProperty property = textProperty(); property.isValid())
+        property.write(m_item, text);
+    else
         m_item->setProperty("text", text);
 }
 

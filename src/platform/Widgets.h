@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QMetaProperty>
 #include <QPointer>
 #include <QQuickItem>
 #include <QString>
@@ -44,6 +45,13 @@ public:
     void setText(const QString &text) const;
     void setText(const std::string &text) const { setText(QString::fromStdString(text)); }
     void setText(const char *text) const { setText(QString::fromUtf8(text)); }
+
+private:
+    // The item's "text" property, looked up once per item type: a keystroke
+    // writes a dozen labels, and the lookup by name walks the whole type.
+    QMetaProperty textProperty() const;
+    mutable const QMetaObject *m_textType = nullptr;
+    mutable int m_textIndex = -1;
 };
 
 // A text input: its change event is the item's textChanged, which also fires

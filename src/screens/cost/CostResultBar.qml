@@ -59,7 +59,7 @@ Rectangle {
                     // its full size (with a pixel to spare, as widths round).
                     // The implicit width is the text's at its full size in
                     // either mode, so it measures without a second layout.
-                    Label {
+                    Text {
                         id: cost
                         readonly property real room: costColumn.Layout.maximumWidth - currency.implicitWidth - costLine.spacing
                         objectName: "CostPerCandle"

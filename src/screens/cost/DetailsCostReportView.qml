@@ -44,7 +44,7 @@ DetailsCostReportPanel {
         Row {
             id: amount
             spacing: Theme.spacingSymbol
-            Label {
+            Text {
                 id: valueLabel
                 textFormat: Text.PlainText
                 font.pixelSize: Theme.fontBody

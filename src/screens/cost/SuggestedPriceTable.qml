@@ -38,7 +38,7 @@ GridLayout {
         // The numbers keep most of the width.
         Layout.maximumWidth: parent ? parent.width / 3 : 0
     }
-    component Amount: Label {
+    component Amount: Text {
         property bool shaped: true
         textFormat: Text.PlainText
         font.pixelSize: Theme.fontNote

@@ -1,5 +1,6 @@
 #include "screens/pricing/CostBreakdownModel.h"
 
+#include "core/NumberCulture.h"
 #include "core/NumberText.h"
 #include "core/StringConvert.h"
 
@@ -80,19 +81,28 @@ QList<int> CostBreakdownModel::changedRoles(const Row &before, const Row &after)
 void CostBreakdownModel::show(const CostBreakdown &breakdown, CostValuteEnum costValute)
 {
     const QString symbol = QString::fromStdString(StringConvert::ToString(costValute));
+    const std::string &decimalSeparator = NumberCulture::Current().decimalSeparator;
+    const bool sameForms = symbol == m_symbol && decimalSeparator == m_decimalSeparator;
+    m_symbol = symbol;
+    m_decimalSeparator = decimalSeparator;
     for (std::size_t p = 0; p < CostBreakdown::PartCount; ++p) {
         const auto part = CostBreakdown::Part(p);
+        const Row &before = m_rows[p];
+        // A keystroke moves one or two amounts: the others keep their texts.
+        const bool textsKept = sameForms && before.shown;
         Row row;
         if (breakdown.isShown(part)) {
-            row.amountText = money(breakdown.amount(part), symbol);
-            row.shareText = percent(breakdown.shownTenths(part));
+            row.amount = breakdown.amount(part);
+            row.tenths = breakdown.shownTenths(part);
+            row.amountText = textsKept && row.amount == before.amount ? before.amountText : money(row.amount, symbol);
+            row.shareText = textsKept && row.tenths == before.tenths ? before.shareText : percent(row.tenths);
             row.share = breakdown.share(part);
             row.shown = true;
         }
-        const QList<int> roles = changedRoles(m_rows[p], row);
+        const QList<int> roles = changedRoles(before, row);
+        m_rows[p] = row;
         if (roles.isEmpty())
             continue;
-        m_rows[p] = row;
         const QModelIndex changed = index(int(p));
         emit dataChanged(changed, changed, roles);
     }

@@ -8,6 +8,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <array>
+#include <string>
 
 // The five parts of one candle's cost as the details panel draws them: one
 // row per part, always in the same order, so that an edit updates the rows
@@ -57,6 +58,10 @@ private:
     struct Row {
         QString amountText;
         QString shareText;
+        // What the texts were written from, so that an unchanged part is not
+        // formatted again.
+        double amount = 0;
+        int tenths = 0;
         double share = 0;
         bool shown = false;
         bool operator==(const Row &) const = default;
@@ -67,6 +72,9 @@ private:
     static QString partName(CostBreakdown::Part part);
 
     std::array<Row, CostBreakdown::PartCount> m_rows{};
+    // The symbol and separator the texts were written with.
+    QString m_symbol;
+    std::string m_decimalSeparator;
     bool m_chartShown = false;
     CostBreakdown::Status m_status = CostBreakdown::Status::Nothing;
 };

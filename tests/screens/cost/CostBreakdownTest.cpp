@@ -231,6 +231,29 @@ TEST(CostBreakdownModel, RowsShowMoneyAndSharesInTheCulture)
     }
 }
 
+// The same amounts shown again in another currency or culture read in it,
+// though no amount moved.
+TEST(CostBreakdownModel, UnchangedAmountsFollowTheCurrencyAndTheCulture)
+{
+    CurrentCultureScope dot(dotCulture());
+    const CostBreakdown breakdown({0.909, 0.8, 2, 2, 0.3});
+    CostBreakdownModel model;
+    model.show(breakdown, CostValuteEnum::Euro);
+    EXPECT_EQ(model.amountText(P::Wax), QString::fromUtf8("0.91€"));
+
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    model.show(breakdown, CostValuteEnum::Dollar);
+    EXPECT_EQ(model.amountText(P::Wax), QStringLiteral("0.91$"));
+    EXPECT_EQ(model.amountText(P::Labour), QStringLiteral("2$"));
+    EXPECT_EQ(changed.count(), int(P::PartCount));
+
+    CurrentCultureScope comma(commaCulture());
+    model.show(breakdown, CostValuteEnum::Dollar);
+    EXPECT_EQ(model.amountText(P::Wax), QStringLiteral("0,91$"));
+    EXPECT_EQ(model.shareText(P::Wax), QStringLiteral("15,1%"));
+    EXPECT_EQ(model.data(model.index(P::Wax), CostBreakdownModel::ShareTextRole).toString(), QStringLiteral("15,1%"));
+}
+
 TEST(CostBreakdownModel, AnEditRedrawsOnlyThePartsItMoved)
 {
     CostBreakdownModel model;
