@@ -32,8 +32,11 @@ BenchScene::BenchScene(platform::Runtime::Mode clock)
         qFatal("scene did not load: %s", qPrintable(error));
     driver = std::make_unique<testkit::SceneDriver>(*host);
     if (clock == platform::Runtime::Mode::Real) {
+        // Under a profiler the work after the first frame takes far longer
+        // than 1.5 s; CANDLE_BENCH_SETTLE_MS lets it finish before the timing.
+        const int settleMs = qEnvironmentVariableIntValue("CANDLE_BENCH_SETTLE_MS");
         QEventLoop settling;
-        QTimer::singleShot(1500, &settling, &QEventLoop::quit);
+        QTimer::singleShot(settleMs > 0 ? settleMs : 1500, &settling, &QEventLoop::quit);
         settling.exec();
     }
     driver->settle();

@@ -33,7 +33,18 @@ public:
         return QStringLiteral("CostCalculatorPanel/ScrollPanel/%1/%2").arg(k).arg(QLatin1String(rest));
     }
 
-    QQuickItem *input(int k, const char *name) const { return findIn(rowAt(k), name); }
+    // An input of row k, the row unfolded first if its inputs are not made yet.
+    QQuickItem *input(int k, const char *name) const { return inputIn(rowAt(k), name); }
+    // One of quantity row k's input groups, the row unfolded first if its
+    // inputs are not made yet.
+    ItemInputSlot *inputGroup(int k, bool second) const
+    {
+        inputIn(rowAt(k), second ? "SecondInfoInput" : "FirstInfoInput");
+        CostQuantitySlot *row = quantityRow(k);
+        return second ? row->SecondInfoInput : row->FirstInfoInput;
+    }
+    // An input of row k if it is made; nothing unfolds.
+    QQuickItem *madeInput(int k, const char *name) const { return findIn(rowAt(k), name); }
     static int rowIndexOf(QQuickItem *row)
     {
         if (auto *w = qobject_cast<CostWeightSlot *>(row))
@@ -83,11 +94,14 @@ public:
                 rows.push_back(k);
         }
         for (int k : rows) {
-            QQuickItem *share = input(k, "InfoPercentageText");
-            EXPECT_EQ(share->property("readOnly").toBool(), rows.size() == 1) << "share lock of row " << k;
+            EXPECT_EQ(weightRow(k)->isPercentageEditable(), rows.size() != 1) << "share lock of row " << k;
             const double percentage = sheet().CostItems[std::size_t(k)]->Percentage;
-            EXPECT_EQ(NumberText::Parse(share->property("text").toString().toStdString()), percentage)
-                << "share shown by row " << k;
+            // A row never unfolded has no share input yet; it holds the share.
+            if (QQuickItem *share = madeInput(k, "InfoPercentageText")) {
+                EXPECT_EQ(share->property("readOnly").toBool(), rows.size() == 1) << "share lock of row " << k;
+                EXPECT_EQ(NumberText::Parse(share->property("text").toString().toStdString()), percentage)
+                    << "share shown by row " << k;
+            }
             if (rows.size() == 1) {
                 EXPECT_EQ(percentage, 100) << "lone row " << k;
             }

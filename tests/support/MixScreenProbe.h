@@ -37,7 +37,10 @@ public:
     QString batchCost() const { return shown("TotalCostValue"); }
     QString message() const { return shown("ResponseMessage"); }
 
-    QQuickItem *input(int k, const char *name) const { return findIn(rowAt(k), name); }
+    // An input of row k, the row unfolded first if its inputs are not made yet.
+    QQuickItem *input(int k, const char *name) const { return inputIn(rowAt(k), name); }
+    // An input of row k if it is made; nothing unfolds.
+    QQuickItem *madeInput(int k, const char *name) const { return findIn(rowAt(k), name); }
     // The shares in list order, as the screen must add them.
     bool sharesComplete() const
     {
@@ -83,12 +86,15 @@ public:
     // A row's inputs always read as its item: nothing half-written was taken in.
     void expectInputsRead(int k, const CostItem &item) const
     {
-        EXPECT_EQ(NumberText::Parse(textOf(input(k, "LabelPercentageValue")).toStdString()), item.Percentage)
+        EXPECT_EQ(NumberText::Parse(textOf(madeInput(k, "LabelPercentageValue")).toStdString()), item.Percentage)
             << "share of row " << k;
-        EXPECT_EQ(NumberText::Parse(textOf(input(k, "InfoPriceText")).toStdString()), item.Price)
-            << "price of row " << k;
-        EXPECT_EQ(NumberText::Parse(textOf(input(k, "InfoWeightText")).toStdString()), item.Weight)
-            << "weight of row " << k;
+        // A row never unfolded has no price or amount inputs yet.
+        if (QQuickItem *price = madeInput(k, "InfoPriceText")) {
+            EXPECT_EQ(NumberText::Parse(textOf(price).toStdString()), item.Price) << "price of row " << k;
+        }
+        if (QQuickItem *weight = madeInput(k, "InfoWeightText")) {
+            EXPECT_EQ(NumberText::Parse(textOf(weight).toStdString()), item.Weight) << "weight of row " << k;
+        }
     }
 
     void expectShownTotals() const

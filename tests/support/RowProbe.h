@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/CostItem.h"
+#include "screens/rows/FoldingItemRow.h"
 
 #include <QList>
 #include <QQuickItem>
@@ -26,6 +27,20 @@ struct RowProbe {
                 return found;
         }
         return nullptr;
+    }
+
+    // A row makes its fold-out inputs when it is first unfolded: an input
+    // not made yet is reached as a person reaches it, by unfolding the row.
+    static QQuickItem *inputIn(QQuickItem *row, const char *name)
+    {
+        if (QQuickItem *made = findIn(row, name))
+            return made;
+        auto *folding = qobject_cast<FoldingItemRow *>(row);
+        if (!folding || folding->areInputsMade())
+            return nullptr;
+        if (!folding->isInfoPanelShown())
+            folding->ShowInfoPanel();
+        return findIn(row, name);
     }
 
     // The scroll content holds exactly the pooled rows, and n of them show.

@@ -24,6 +24,11 @@ void CostQuantitySlot::fill(bool refill)
     setLabelUI(*_quantityEntity);
 }
 
+void CostQuantitySlot::fillInputs()
+{
+    setInfoInputItems(*_quantityEntity);
+}
+
 CostQuantitySlot::CostQuanitytUIType CostQuantitySlot::getUIType(CostEntityType type)
 {
     switch (type) {
@@ -132,12 +137,13 @@ void CostQuantitySlot::Calculate_BTN()
     setLabelUI(*_quantityEntity);
 }
 
+// Groups not made yet keep the item's values.
 void CostQuantitySlot::getInputs()
 {
-    tempPrice = FirstInfoInput ? FirstInfoInput->GetValue() : 0;
-    tempCount = SecondInfoInput ? SecondInfoInput->GetValue() : 0;
+    tempPrice = FirstInfoInput ? FirstInfoInput->GetValue() : _quantityEntity->Price;
+    tempCount = SecondInfoInput ? SecondInfoInput->GetValue() : _quantityEntity->Count;
     if (_quantityEntity->QType == CostEntityType::Q_Labor)
-        tempCandles = SecondInfoInput ? SecondInfoInput->GetCandlesValue() : 0;
+        tempCandles = SecondInfoInput ? SecondInfoInput->GetCandlesValue() : _quantityEntity->Weight;
 }
 
 void CostQuantitySlot::UpdateEntity()

@@ -42,6 +42,7 @@ protected:
     void setEntity(std::shared_ptr<CostItem> item) override { _quantityEntity = std::move(item); }
     // The form follows the item's kind when the row is taken, not on a refill.
     void fill(bool refill) override;
+    void fillInputs() override;
 
 private:
     void setInfoInputItems(const CostItem &item);

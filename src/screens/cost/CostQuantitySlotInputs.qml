@@ -4,8 +4,9 @@ import Candle.Platform
 import Candle.Screens
 
 // The fold-out inputs of a quantity row: its two input groups and the row's
-// move and delete strip. The row makes them when it is first bound to an
-// item; they give the row their groups as they are made.
+// move and delete strip. The row makes them when it is first unfolded; they
+// give the row their groups as they are made, and the row writes its item
+// into them.
 Column {
     id: inputs
     required property CostQuantitySlot row

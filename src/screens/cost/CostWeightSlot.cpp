@@ -18,6 +18,14 @@ void CostWeightSlot::fill(bool refill)
     setInfoUI(*_weightEntity, !refill);
 }
 
+void CostWeightSlot::fillInputs()
+{
+    setCostValutes();
+    setWeightValutes();
+    setInfoUI(*_weightEntity, false);
+    showShare(m_shownShare);
+}
+
 void CostWeightSlot::setCostValutes()
 {
     const std::string symbol = StringConvert::ToString(_cValute);
@@ -43,7 +51,13 @@ void CostWeightSlot::setInfoUI(const CostItem &item, bool withPercentage)
     writeQuietly(InfoPriceText, NumberText::General(item.Price));
     writeQuietly(InfoWeightText, NumberText::General(item.Weight));
     if (withPercentage)
-        writeQuietly(InfoPercentageText, NumberText::General(item.Percentage));
+        showShare(item.Percentage);
+}
+
+void CostWeightSlot::showShare(double percentage)
+{
+    m_shownShare = percentage;
+    writeQuietly(InfoPercentageText, NumberText::General(percentage));
 }
 
 void CostWeightSlot::writeQuietly(const platform::TextInput &input, const std::string &text)
@@ -64,7 +78,7 @@ void CostWeightSlot::SetAsOnly(bool isOnly)
         m_percentageEditable = !isOnly;
         emit percentageEditableChanged();
     }
-    writeQuietly(InfoPercentageText, NumberText::General(_weightEntity->Percentage));
+    showShare(_weightEntity->Percentage);
     NotifyParent(false);
 }
 
@@ -85,7 +99,11 @@ void CostWeightSlot::Calculate_BTN()
 
 void CostWeightSlot::getInputs()
 {
+    tempPrice = _weightEntity->Price;
+    tempWeight = _weightEntity->Weight;
+    tempPercentage = m_shownShare;
     m_inputs.read(tempPrice, tempWeight, tempPercentage);
+    m_shownShare = tempPercentage;
 }
 
 void CostWeightSlot::UpdateEntity()

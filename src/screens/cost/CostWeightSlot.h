@@ -48,6 +48,7 @@ protected:
     void setEntity(std::shared_ptr<CostItem> item) override { _weightEntity = std::move(item); }
     // A refill keeps the share input's text.
     void fill(bool refill) override;
+    void fillInputs() override;
 
 private:
     void setLabelUI(const CostItem &item);
@@ -58,11 +59,15 @@ private:
     void UpdateEntity();
     // Writes an input without the write being read back as an edit.
     void writeQuietly(const platform::TextInput &input, const std::string &text);
+    void showShare(double percentage);
 
     std::shared_ptr<CostItem> _weightEntity;
     const WeightInputs m_inputs{InfoPriceText, InfoWeightText, InfoPercentageText, InfoWeightValuteText,
                                 LabelWeightValuteText};
     bool m_percentageEditable = true;
+    // The share its input shows, or is to show once it is made: a refill
+    // keeps it while the fresh item starts at 0.
+    double m_shownShare = 0;
     double tempPrice = 0;
     double tempWeight = 0;
     double tempPercentage = 0;

@@ -2,10 +2,10 @@ import QtQuick
 import Candle.Platform
 import Candle.Screens
 
-// The face of a wax or fragrance-oil row, its configuration strip and its
-// fold-out inputs. The row makes it when it is first bound to an item; it
-// gives the row its widgets as it is made. Its texts keep the translations
-// of the row view they came from.
+// The face of a wax or fragrance-oil row, its configuration strip and the
+// panel its fold-out inputs are made in. The row makes it when it is first
+// bound to an item; it gives the row its widgets as it is made. Its texts
+// keep the translations of the row view they came from.
 Rectangle {
     id: face
     required property CostWeightSlot row
@@ -27,6 +27,7 @@ Rectangle {
     Connections {
         target: face.row
         function onInfoShownChanged() { if (face.row.infoShown) reveal.run() }
+        function onInputsMadeChanged() { fields.make() }
     }
     CostRowReveal {
         id: reveal
@@ -69,7 +70,12 @@ Rectangle {
         Loader {
             id: fields
             width: parent.width
-            Component.onCompleted: fields.setSource(Qt.resolvedUrl("CostWeightSlotInputs.qml"), { row: face.row })
+            // Made on the row's first unfold (FoldingItemRow::makeInputs), and kept.
+            function make() {
+                if (fields.status === Loader.Null)
+                    fields.setSource(Qt.resolvedUrl("CostWeightSlotInputs.qml"), { row: face.row })
+            }
+            Component.onCompleted: if (face.row.inputsMade) fields.make()
         }
     }
 }

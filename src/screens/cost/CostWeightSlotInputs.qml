@@ -5,8 +5,8 @@ import Candle.Screens
 
 // The fold-out inputs of a wax or fragrance-oil row: price paid, amount
 // bought and its unit, the share, and the row's move and delete strip. The
-// row makes them when it is first bound to an item; they give the row their
-// widgets as they are made.
+// row makes them when it is first unfolded; they give the row their widgets
+// as they are made, and the row writes its item into them.
 Column {
     id: inputs
     required property CostWeightSlot row

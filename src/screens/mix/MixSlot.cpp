@@ -35,6 +35,13 @@ void MixSlot::fill(bool refill)
     setInfoUI(*_weightEntity, refill);
 }
 
+void MixSlot::fillInputs()
+{
+    InfoCostValuteText.setText(StringConvert::ToString(_cValute));
+    setWeightValutes();
+    setInfoUI(*_weightEntity, false);
+}
+
 // The share is written in full: a rounded text would be read back as a
 // different share on the row's next edit.
 void MixSlot::setCostValutes(bool keepMatching)
@@ -66,8 +73,13 @@ void MixSlot::setInfoUI(const CostItem &item, bool keepMatching)
     showNumber(InfoWeightText, item.Weight, keepMatching);
 }
 
+// The share is on the face; the price and amount, until the row is first
+// unfolded, only in the item.
 bool MixSlot::validateInput()
 {
+    tempPrice = _weightEntity->Price;
+    tempWeight = _weightEntity->Weight;
+    tempPercentage = _weightEntity->Percentage;
     m_inputs.read(tempPrice, tempWeight, tempPercentage);
     return true;
 }

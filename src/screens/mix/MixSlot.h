@@ -50,6 +50,7 @@ protected:
     void setEntity(std::shared_ptr<CostItem> item) override { _weightEntity = std::move(item); }
     // A refill keeps an input's text while it reads as the item's value.
     void fill(bool refill) override;
+    void fillInputs() override;
 
 private:
     void setLabelUI(const CostItem &item);

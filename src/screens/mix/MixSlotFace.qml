@@ -4,10 +4,10 @@ import QtQuick.Layouts
 import Candle.Platform
 import Candle.Screens
 
-// The face of a blend's ingredient row, its configuration strip and its
-// fold-out inputs. The row makes it when it is first bound to an item; it
-// gives the row its widgets as it is made. Its texts keep the translations
-// of the row view they came from.
+// The face of a blend's ingredient row, its configuration strip and the panel
+// its fold-out inputs are made in. The row makes it when it is first bound to
+// an item; it gives the row its widgets as it is made. Its texts keep the
+// translations of the row view they came from.
 Rectangle {
     id: face
     required property MixSlot row
@@ -24,6 +24,7 @@ Rectangle {
     Connections {
         target: face.row
         function onInfoShownChanged() { if (face.row.infoShown) reveal.run() }
+        function onInputsMadeChanged() { fields.make() }
     }
     CostRowReveal {
         id: reveal
@@ -91,7 +92,12 @@ Rectangle {
         Loader {
             id: fields
             width: parent.width
-            Component.onCompleted: fields.setSource(Qt.resolvedUrl("MixSlotInputs.qml"), { row: face.row })
+            // Made on the row's first unfold (FoldingItemRow::makeInputs), and kept.
+            function make() {
+                if (fields.status === Loader.Null)
+                    fields.setSource(Qt.resolvedUrl("MixSlotInputs.qml"), { row: face.row })
+            }
+            Component.onCompleted: if (face.row.inputsMade) fields.make()
         }
     }
 }

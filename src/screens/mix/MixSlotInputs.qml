@@ -5,7 +5,8 @@ import Candle.Screens
 
 // The fold-out inputs of a blend ingredient: price paid, amount bought and
 // its unit, and the row's move and delete strip. The row makes them when it
-// is first bound to an item; they give the row their widgets as they are made.
+// is first unfolded; they give the row their widgets as they are made, and
+// the row writes its item into them.
 Column {
     id: inputs
     required property MixSlot row

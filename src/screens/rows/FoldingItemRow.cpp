@@ -73,8 +73,27 @@ void FoldingItemRow::setRowHeight(qreal height)
     emit rowHeightChanged();
 }
 
+// A row shows only its face until it is first unfolded: the inputs are made
+// then, and written from the item, which holds every value the face, the
+// sheet and its totals need.
+void FoldingItemRow::makeInputs()
+{
+    if (m_inputsMade)
+        return;
+    m_inputsMade = true;
+    emit inputsMadeChanged();
+    if (!item())
+        return;
+    const bool wasSetted = _isSetted;
+    _isSetted = false;
+    fillInputs();
+    _isSetted = wasSetted;
+}
+
 void FoldingItemRow::ShowInfoPanel()
 {
+    if (!m_infoShown)
+        makeInputs();
     lookUpBoxes();
     if (m_infoShown) {
         setRowHeight(_objectSize);

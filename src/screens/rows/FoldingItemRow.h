@@ -27,6 +27,10 @@ class FoldingItemRow : public ItemRow {
     // Whether the row has been bound to an item: the view makes its fold-out
     // inputs then, before the item is written into them.
     Q_PROPERTY(bool inUse READ isInUse NOTIFY inUseChanged)
+    // Whether the fold-out inputs are wanted: the view makes them when this
+    // turns true (the row's first unfold) and keeps them; the row then writes
+    // its item into them.
+    Q_PROPERTY(bool inputsMade READ areInputsMade NOTIFY inputsMadeChanged)
     CANDLE_WIDGET(Label, LabelNameText, labelNameText)
     CANDLE_WIDGET(ScreenObject, InfoPanel_O, infoPanel_O)
     CANDLE_WIDGET(TextInput, ConfigNameText, configNameText)
@@ -51,6 +55,10 @@ public:
     bool isInfoPanelShown() const { return m_infoShown; }
     bool isConfigPanelShown() const { return m_configShown; }
     bool isInUse() const { return m_inUse; }
+    bool areInputsMade() const { return m_inputsMade; }
+    // Has the view make the fold-out inputs, if they are not made yet, and
+    // writes the item into them.
+    void makeInputs();
 
 signals:
     void itemBound();
@@ -58,6 +66,7 @@ signals:
     void infoShownChanged();
     void configShownChanged();
     void inUseChanged();
+    void inputsMadeChanged();
 
 protected:
     explicit FoldingItemRow(QQuickItem *parent = nullptr);
@@ -66,6 +75,8 @@ protected:
     // Writes the item into the row; refill is a Reset, which keeps what a
     // fresh item must not overwrite. Writes into inputs are not read back.
     virtual void fill(bool refill) = 0;
+    // Writes the item into the fold-out inputs, just made.
+    virtual void fillInputs() = 0;
 
     void NotifyParent(bool setNew);
     void onLanguageChange() override;
@@ -84,4 +95,5 @@ private:
     bool m_infoShown = false;
     bool m_configShown = false;
     bool m_inUse = false;
+    bool m_inputsMade = false;
 };

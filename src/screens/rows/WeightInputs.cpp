@@ -20,11 +20,21 @@ void WeightInputs::showValutes(const CostItem &item) const
     m_weightValute.setText(StringConvert::ToString(item.WeightValute));
 }
 
+namespace {
+
+void readNumber(const platform::TextInput &input, double &value)
+{
+    if (input)
+        value = NumberText::Parse(input.textUtf8());
+}
+
+} // namespace
+
 void WeightInputs::read(double &price, double &weight, double &percentage) const
 {
-    price = NumberText::Parse(m_price.textUtf8());
-    weight = NumberText::Parse(m_weight.textUtf8());
-    percentage = NumberText::Parse(m_percentage.textUtf8());
+    readNumber(m_price, price);
+    readNumber(m_weight, weight);
+    readNumber(m_percentage, percentage);
 }
 
 void WeightInputs::nextWeightValute(CostItem &item) const

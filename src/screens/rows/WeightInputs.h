@@ -16,7 +16,8 @@ public:
 
     // The names of the weight's unit and of the face's unit.
     void showValutes(const CostItem &item) const;
-    // The three inputs as typed; a text that does not parse reads as 0.
+    // The three inputs as typed; a text that does not parse reads as 0. An
+    // input not made yet leaves its value as given.
     void read(double &price, double &weight, double &percentage) const;
     // The weight bought keeps its number and counts in the next unit.
     void nextWeightValute(CostItem &item) const;

@@ -29,7 +29,7 @@ protected:
         if (weight) {
             field = input(k, name);
         } else {
-            ItemInputSlot *group = pick(2) == 0 ? quantityRow(k)->FirstInfoInput : quantityRow(k)->SecondInfoInput;
+            ItemInputSlot *group = inputGroup(k, pick(2) != 0);
             field = findIn(group, name);
         }
         const QString value = anyNumberText();

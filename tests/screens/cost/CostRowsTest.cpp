@@ -76,10 +76,10 @@ TEST_F(CostRowsTest, QuantityRowFormsShowTheirInputsAndValue)
     for (const Case &c : cases) {
         build({c.kind});
         CostQuantitySlot *row = quantityRow(0);
+        row->ShowInfoPanel();
         setText(findIn(row->FirstInfoInput, "ValueInput"), QLatin1String(c.first));
         if (c.second)
             setText(findIn(row->SecondInfoInput, "ValueInput"), QLatin1String(c.second));
-        row->ShowInfoPanel();
         EXPECT_EQ(visible(rowPath(0, "SecondInfoInput")), c.secondShown) << c.first;
         EXPECT_EQ(label(0, "LabelValueText"), QString::fromUtf8(c.shownValue)) << c.first;
         EXPECT_EQ(label(0, "LabelValuteText"), QLatin1String(c.unitWord)) << c.first;
@@ -126,6 +126,7 @@ TEST_F(CostRowsTest, ALabourRowOpensOnItsItemsHoursMinutesAndCandles)
 {
     build({Kind::Q_Labor});
     const auto item = openLabourSheet();
+    quantityRow(0)->ShowInfoPanel();
     expectTwoHoursThirtyForFourCandles(0);
     EXPECT_EQ(item->Count, 150);
 }
@@ -148,15 +149,15 @@ TEST_F(CostRowsTest, ClearingARowGivesAFreshItemOfItsKindAndRefillsTheInputs)
     UserConfigManager::SetCostPerHourValute(18);
     build({Kind::Q_Labor, Kind::Q_Jars, Kind::W_Wax, Kind::W_Wax});
     CostQuantitySlot *labour = quantityRow(0);
-    setText(findIn(labour->FirstInfoInput, "ValueInput"), QStringLiteral("30"));
+    setText(findIn(inputGroup(0, false), "ValueInput"), QStringLiteral("30"));
     setText(findIn(labour->SecondInfoInput, "MinutesInput"), QStringLiteral("45"));
     setText(findIn(labour->SecondInfoInput, "CandleCountInput"), QStringLiteral("6"));
     labour->ShowConfigPanel();
     setText(findIn(labour, "ConfigNameText"), QStringLiteral("Pouring"));
     labour->Apply();
     CostQuantitySlot *jars = quantityRow(1);
-    setText(findIn(jars->FirstInfoInput, "ValueInput"), QStringLiteral("12"));
-    setText(findIn(jars->SecondInfoInput, "ValueInput"), QStringLiteral("6"));
+    setText(findIn(inputGroup(1, false), "ValueInput"), QStringLiteral("12"));
+    setText(findIn(inputGroup(1, true), "ValueInput"), QStringLiteral("6"));
     weightRow(2)->ChangeWeightEditValue();
     setText(input(2, "InfoPriceText"), QStringLiteral("8"));
     setText(input(2, "InfoWeightText"), QStringLiteral("2"));
@@ -230,6 +231,102 @@ TEST_F(CostRowsTest, RenamingIgnoresBlankNamesAndDiscardReportsNothing)
     }
 }
 
+// A row shows only its face until it is first unfolded: the face and the
+// cost come from the item, and the inputs made on the unfold show it as well.
+TEST_F(CostRowsTest, InputsMadeOnTheFirstUnfoldShowWhatTheItemHolds)
+{
+    auto wax = std::make_shared<CostItem>(0, Kind::W_Wax);
+    wax->Price = 20;
+    wax->Weight = 1;
+    wax->WeightValute = WeightValute::Kilo;
+    wax->Percentage = 60;
+    auto soy = std::make_shared<CostItem>(1, Kind::W_Wax);
+    soy->Price = 10;
+    soy->Weight = 1000;
+    soy->Percentage = 40;
+    auto labour = std::make_shared<CostItem>(2, Kind::Q_Labor);
+    labour->Price = 10;
+    labour->Count = 90;
+    labour->Weight = 3;
+    auto jars = std::make_shared<CostItem>(3, Kind::Q_Jars);
+    jars->Price = 12;
+    jars->Count = 24;
+    auto factsheet = std::make_shared<CostFactsheet>(std::vector<Kind>{});
+    factsheet->CostItems = {wax, soy, labour, jars};
+    panel->SetPanel(factsheet);
+    type(QStringLiteral("CostCalculatorPanel/CostPageCandleSlot/WeightText"), QStringLiteral("100"));
+    std::vector<CostItem> opened;
+    for (int k = 0; k < itemCount(); ++k) {
+        ASSERT_FALSE(qobject_cast<FoldingItemRow *>(rowAt(k))->areInputsMade()) << k;
+        EXPECT_EQ(madeInput(k, "InfoPriceText"), nullptr) << k;
+        EXPECT_EQ(madeInput(k, "FirstInfoInput"), nullptr) << k;
+        opened.push_back(*sheet().CostItems[std::size_t(k)]);
+    }
+    EXPECT_EQ(label(0, "LabelValueText"), QStringLiteral("0.02"));
+    EXPECT_EQ(label(2, "LabelValueText"), QStringLiteral("5"));
+    EXPECT_EQ(label(3, "LabelValueText"), QStringLiteral("0.5"));
+    EXPECT_TRUE(weightRow(0)->isPercentageEditable());
+    expectConsistent("folded");
+
+    struct Shown {
+        int row;
+        const char *input;
+        const char *text;
+    };
+    const Shown shown[] = {
+        {0, "InfoPriceText", "20"},
+        {0, "InfoWeightText", "1"},
+        {0, "InfoPercentageText", "60"},
+        {0, "InfoWeightValuteText", "kg"},
+        {0, "InfoCostValuteText", "€"},
+        {1, "InfoWeightText", "1000"},
+        {1, "InfoWeightValuteText", "g"},
+        {1, "InfoPercentageText", "40"},
+        {2, "FirstInfoInput/ValueInput", "10"},
+        {2, "FirstInfoInput/CurrencySymbolText", "€"},
+        {2, "SecondInfoInput/HoursInput", "1"},
+        {2, "SecondInfoInput/MinutesInput", "30"},
+        {2, "SecondInfoInput/CandleCountInput", "3"},
+        {3, "FirstInfoInput/ValueInput", "12"},
+        {3, "SecondInfoInput/ValueInput", "24"},
+    };
+    for (int k = 0; k < itemCount(); ++k)
+        tap(rowPath(k, "ShowInfoPanel"));
+    for (const Shown &s : shown)
+        EXPECT_EQ(label(s.row, s.input), QString::fromUtf8(s.text)) << s.row << " " << s.input;
+    EXPECT_FALSE(madeInput(0, "InfoPercentageText")->property("readOnly").toBool());
+    // Making the inputs read nothing back into the items.
+    for (int k = 0; k < itemCount(); ++k)
+        EXPECT_TRUE(sameValues(*sheet().CostItems[std::size_t(k)], opened[std::size_t(k)])) << k;
+    expectConsistent("unfolded");
+
+    type(rowPath(0, "InfoPriceText"), QStringLiteral("40"));
+    EXPECT_EQ(sheet().CostItems[0]->Price, 40);
+    EXPECT_EQ(label(0, "LabelValueText"), QStringLiteral("0.04"));
+    expectConsistent("typed into the made inputs");
+}
+
+// The sole-row rule reaches a row that has not made its inputs yet: they
+// show its full share, locked, when it unfolds.
+TEST_F(CostRowsTest, AFoldedLoneWaxRowUnfoldsAtItsFullLockedShare)
+{
+    auto wax = std::make_shared<CostItem>(0, Kind::W_Wax);
+    wax->Price = 5;
+    wax->Weight = 1000;
+    wax->Percentage = 30;
+    auto factsheet = std::make_shared<CostFactsheet>(std::vector<Kind>{});
+    factsheet->CostItems = {wax};
+    panel->SetPanel(factsheet);
+    ASSERT_FALSE(weightRow(0)->areInputsMade());
+    EXPECT_EQ(sheet().CostItems[0]->Percentage, 100);
+    EXPECT_FALSE(weightRow(0)->isPercentageEditable());
+    tap(rowPath(0, "ShowInfoPanel"));
+    EXPECT_EQ(label(0, "InfoPercentageText"), QStringLiteral("100"));
+    EXPECT_TRUE(madeInput(0, "InfoPercentageText")->property("readOnly").toBool());
+    EXPECT_EQ(label(0, "InfoPriceText"), QStringLiteral("5"));
+    expectConsistent("lone wax unfolded");
+}
+
 TEST_F(CostRowsTest, FoldingGrowsTheRowByItsPanelAndARecycledRowComesBackFolded)
 {
     for (int k = 0; k < itemCount(); ++k) {
@@ -273,6 +370,7 @@ TEST_F(CostRowsTest, ARowBackInItsPoolReportsToNobody)
     setText(input(0, "InfoPriceText"), QStringLiteral("10"));
     setText(input(0, "InfoWeightText"), QStringLiteral("1000"));
     CostWeightSlot *gone = weightRow(1);
+    gone->ShowInfoPanel(); // its delete button is among its inputs
     gone->DelteItem_BTN();
     const CostItem kept = *sheet().CostItems[0];
     const QString cost = text(QStringLiteral("CostCalculatorPanel/CostPerCandle"));

@@ -114,8 +114,8 @@ TEST_F(CostScreenTest, ACandleOfNoWeightCostsOnlyItsPieceItems)
     fillWeightRow(0, "10", "1000");
     fillWeightRow(1, "20", "1000");
     CostQuantitySlot *jars = quantityRow(2);
-    setText(findIn(jars->FirstInfoInput, "ValueInput"), QStringLiteral("12"));
-    setText(findIn(jars->SecondInfoInput, "ValueInput"), QStringLiteral("24"));
+    setText(findIn(inputGroup(2, false), "ValueInput"), QStringLiteral("12"));
+    setText(findIn(inputGroup(2, true), "ValueInput"), QStringLiteral("24"));
     EXPECT_EQ(text(QStringLiteral("CostCalculatorPanel/DetailsCostReportPanel/VaxValueText")), QStringLiteral("0"));
     EXPECT_EQ(text(QStringLiteral("CostCalculatorPanel/DetailsCostReportPanel/OilValueText")), QStringLiteral("0"));
     EXPECT_EQ(cost(), QStringLiteral("0.5"));

@@ -22,6 +22,35 @@ TEST_F(MixRowsTest, AnEditIsWrittenIntoTheItemAndTheSheet)
     expectConsistent("edits");
 }
 
+// The share is typed on the row's face; what was paid for an amount bought
+// is in its fold-out, which a row of an opened sheet makes only when it
+// unfolds. The share typed first must not lose the price and the amount.
+TEST_F(MixRowsTest, AShareTypedOnAFoldedRowKeepsWhatWasPaid)
+{
+    auto blend = std::make_shared<MixFactsheet>();
+    auto oil = std::make_shared<CostItem>(0, blend->MixWeightType);
+    oil->Price = 12;
+    oil->Weight = 500;
+    oil->Percentage = 50;
+    blend->CostItems.push_back(oil);
+    panel->SetPanel(blend);
+    ASSERT_FALSE(rowAt(0)->areInputsMade());
+    type(rowPath(0, "LabelPercentageValue"), QStringLiteral("100"));
+    EXPECT_EQ(itemAt(0).Percentage, 100);
+    EXPECT_EQ(itemAt(0).Price, 12);
+    EXPECT_EQ(itemAt(0).Weight, 500);
+    typeBatch("1000");
+    EXPECT_EQ(batchCost(), QStringLiteral("24.00"));
+    expectConsistent("share typed, folded");
+
+    tap(rowPath(0, "ShowInfoPanel"));
+    EXPECT_EQ(label(0, "InfoPriceText"), QStringLiteral("12"));
+    EXPECT_EQ(label(0, "InfoWeightText"), QStringLiteral("500"));
+    EXPECT_EQ(label(0, "InfoCostValuteText"), QStringLiteral("€"));
+    EXPECT_EQ(itemAt(0).Price, 12);
+    expectConsistent("unfolded");
+}
+
 TEST_F(MixRowsTest, TheUnitOfTheAmountBoughtCountsTheSameNumberInTheNextUnit)
 {
     addIngredients({"100"});
@@ -29,7 +58,6 @@ TEST_F(MixRowsTest, TheUnitOfTheAmountBoughtCountsTheSameNumberInTheNextUnit)
     typeBatch("1000");
     EXPECT_EQ(perUnit(), QStringLiteral("0.02"));
     EXPECT_EQ(batchCost(), QStringLiteral("24.00"));
-    tap(rowPath(0, "ShowInfoPanel"));
     tap(rowPath(0, "ChangeWeightEditValue"));
     EXPECT_EQ(label(0, "InfoWeightValuteText"), QStringLiteral("kg"));
     EXPECT_EQ(itemAt(0).WeightValute, WeightValute::Kilo);
@@ -76,7 +104,6 @@ TEST_F(MixRowsTest, ClearingANamedIngredientBlanksItButKeepsItsUnits)
 {
     addIngredients({"100"});
     fillBought(0, "12", "500");
-    tap(rowPath(0, "ShowInfoPanel"));
     tap(rowPath(0, "ChangeWeightEditValue"));
     tap(rowPath(0, "ShowConfigPanel"));
     type(rowPath(0, "ConfigNameText"), QStringLiteral("Lavender"));

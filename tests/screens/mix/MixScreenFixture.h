@@ -29,6 +29,8 @@ protected:
             setText(input(k, "LabelPercentageValue"), QLatin1String(share));
         }
     }
+    // Types what was paid for an amount bought; a row never unfolded is
+    // unfolded first.
     void fillBought(int k, const char *price, const char *weight)
     {
         setText(input(k, "InfoPriceText"), QLatin1String(price));

@@ -179,6 +179,7 @@ TEST_F(MixScreenTest, ANewSheetTakesTheConfiguredCurrencyAndUnitAndIsAFragranceO
 
     tap(QStringLiteral("MixIngredientsPanel/AddItemButton"));
     EXPECT_EQ(itemAt(0).WeightValute, WeightValute::Ounc);
+    tap(rowPath(0, "ShowInfoPanel"));
     EXPECT_EQ(text(rowPath(0, "InfoCostValuteText")), QStringLiteral("$"));
 }
 
