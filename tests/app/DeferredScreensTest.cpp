@@ -6,10 +6,16 @@
 #include "platform/Scene.h"
 #include "scene/SceneModules.h"
 #include "screens/converter/GeneralCalcsPanel.h"
+#include "screens/cost/CostCalculatorPanel.h"
+#include "screens/mix/MixIngredientsPanel.h"
 #include "screens/weight/WeightCalculatorPanel.h"
+#include "testkit/ScenePath.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QMetaObject>
+
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -25,14 +31,19 @@ bool waitFor(const std::function<bool()> &done)
     return done();
 }
 
+platform::AppHost::Options deferringOptions(const TempDir &dataDir)
+{
+    platform::AppHost::Options options = scene::hostOptions();
+    options.dataFolder = dataDir.path();
+    options.preferences = std::make_shared<platform::MemoryPreferenceStore>();
+    return options;
+}
+
 // In the running app the hidden screens are created after the first frame.
 TEST(DeferredScreens, ScreenChosenBeforeItExistsOpensOnceCreated)
 {
     TempDir dataDir;
-    platform::AppHost::Options options = scene::hostOptions();
-    options.dataFolder = dataDir.path();
-    options.preferences = std::make_shared<platform::MemoryPreferenceStore>();
-    platform::AppHost host(std::move(options));
+    platform::AppHost host(deferringOptions(dataDir));
     QString error;
     ASSERT_TRUE(host.launch(&error)) << error.toStdString();
 
@@ -52,5 +63,51 @@ TEST(DeferredScreens, ScreenChosenBeforeItExistsOpensOnceCreated)
     ASSERT_TRUE(waitFor([&] { return host.scene().findComponent<GeneralCalcsPanel>(true) != nullptr; }));
     host.quit();
 }
+
+// A list screen's rare overlays are made over the idle frames after the
+// screen first shows; a tap that wants one before then makes it at once.
+struct OverlayCase {
+    bool blend;
+    const char *button;
+    const char *overlay;
+};
+
+class OverlayBeforeItIsMade : public testing::TestWithParam<OverlayCase> {};
+
+TEST_P(OverlayBeforeItIsMade, ShowsOnTheFirstTap)
+{
+    const OverlayCase &c = GetParam();
+    TempDir dataDir;
+    platform::AppHost host(deferringOptions(dataDir));
+    QString error;
+    ASSERT_TRUE(host.launch(&error)) << error.toStdString();
+    auto *menu = host.scene().findComponent<MainMenuUI>(true);
+    ASSERT_TRUE(menu);
+    ASSERT_TRUE(waitFor([&] { return menu->costPanel && menu->mixPanel; }));
+
+    // No event runs between the screen showing and the tap.
+    QQuickItem *screen = c.blend ? static_cast<QQuickItem *>(menu->mixPanel) : menu->costPanel;
+    if (c.blend)
+        menu->ShowMixPanel();
+    else
+        menu->ShowCostCalsPanel();
+    ASSERT_TRUE(screen->isVisible());
+    ASSERT_FALSE(testkit::findDescendantByName(screen, QString::fromLatin1(c.overlay)));
+    QQuickItem *button = testkit::findDescendantByName(screen, QString::fromLatin1(c.button));
+    ASSERT_TRUE(button);
+    ASSERT_TRUE(QMetaObject::invokeMethod(button, "clicked"));
+
+    QQuickItem *overlay = testkit::findDescendantByName(screen, QString::fromLatin1(c.overlay));
+    ASSERT_TRUE(overlay);
+    EXPECT_TRUE(overlay->isVisible());
+    host.quit();
+}
+
+INSTANTIATE_TEST_SUITE_P(ListScreens, OverlayBeforeItIsMade,
+                         testing::Values(OverlayCase{false, "ShowInfoPanel", "InfoPanel"},
+                                         OverlayCase{true, "ShowInfoPanel", "InfoPanel"}),
+                         [](const testing::TestParamInfo<OverlayCase> &info) {
+                             return std::string(info.param.blend ? "Blend" : "Cost") + info.param.button;
+                         });
 
 } // namespace

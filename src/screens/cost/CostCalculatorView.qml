@@ -31,7 +31,7 @@ CostCalculatorPanel {
     addItemPanel: addDialog
     addItemButton: addButton
     menuPanel: costMenu
-    infoPanel: info
+    infoPanel: info.item as Item
     receiptPage: recipe.item as ReceiptGeneratorPage
     sheetsPanel: sheets.item as SavedSheetsPanel
 
@@ -52,7 +52,10 @@ CostCalculatorPanel {
             icon.color: Theme.textOnPrimary
             implicitWidth: Theme.touchTarget
             implicitHeight: Theme.touchTarget
-            onClicked: panel.ShowInfoPanel()
+            onClicked: {
+                info.make()
+                panel.ShowInfoPanel()
+            }
         }
         GeneralCalcsButtonView {}
         ToolButton {
@@ -165,11 +168,16 @@ CostCalculatorPanel {
         anchors.fill: parent
         panel: panel
     }
-    CostInfoView {
+    // The explanation is made once the screen first shows, not at launch;
+    // the info button, the one way to it, finishes it if it is not yet.
+    OverlayLoader {
         id: info
-        objectName: "InfoPanel"
         anchors.fill: parent
-        panel: panel
+        wanted: panel.visible
+        sourceComponent: CostInfoView {
+            objectName: "InfoPanel"
+            calculator: panel
+        }
     }
     AddCostReportItemView {
         id: addDialog

@@ -27,7 +27,7 @@ MixIngredientsPanel {
     scrollPanel: rows
     menuPanel: mixMenu
     addItemButton: addButton
-    infoPanel: info
+    infoPanel: info.item as Item
     sheetsPanel: sheets.item as SavedSheetsPanel
 
     Rectangle {
@@ -47,7 +47,10 @@ MixIngredientsPanel {
             icon.color: Theme.textOnPrimary
             implicitWidth: Theme.touchTarget
             implicitHeight: Theme.touchTarget
-            onClicked: panel.ShowInfoPanel()
+            onClicked: {
+                info.make()
+                panel.ShowInfoPanel()
+            }
         }
         GeneralCalcsButtonView {}
         ToolButton {
@@ -160,11 +163,16 @@ MixIngredientsPanel {
         anchors.fill: parent
         panel: panel
     }
-    MixInfoView {
+    // The explanation is made once the screen first shows, not at launch;
+    // the info button, the one way to it, finishes it if it is not yet.
+    OverlayLoader {
         id: info
-        objectName: "InfoPanel"
         anchors.fill: parent
-        panel: panel
+        wanted: panel.visible
+        sourceComponent: MixInfoView {
+            objectName: "InfoPanel"
+            calculator: panel
+        }
     }
     // The saved sheets are made once the screen first shows, not at launch;
     // the menu, the one way to them, finishes them if they are not yet.
