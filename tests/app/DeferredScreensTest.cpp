@@ -105,7 +105,9 @@ TEST_P(OverlayBeforeItIsMade, ShowsOnTheFirstTap)
 
 INSTANTIATE_TEST_SUITE_P(ListScreens, OverlayBeforeItIsMade,
                          testing::Values(OverlayCase{false, "ShowInfoPanel", "InfoPanel"},
-                                         OverlayCase{true, "ShowInfoPanel", "InfoPanel"}),
+                                         OverlayCase{false, "ShowMenu", "MenuPanel"},
+                                         OverlayCase{true, "ShowInfoPanel", "InfoPanel"},
+                                         OverlayCase{true, "ShowMenu", "MenuPanel"}),
                          [](const testing::TestParamInfo<OverlayCase> &info) {
                              return std::string(info.param.blend ? "Blend" : "Cost") + info.param.button;
                          });

@@ -30,7 +30,7 @@ CostCalculatorPanel {
     quantitySlotTemplate: Component { CostQuantitySlotView {} }
     addItemPanel: addDialog
     addItemButton: addButton
-    menuPanel: costMenu
+    menuPanel: costMenu.item as Item
     infoPanel: info.item as Item
     receiptPage: recipe.item as ReceiptGeneratorPage
     sheetsPanel: sheets.item as SavedSheetsPanel
@@ -65,7 +65,10 @@ CostCalculatorPanel {
             icon.color: Theme.textOnPrimary
             implicitWidth: Theme.touchTarget
             implicitHeight: Theme.touchTarget
-            onClicked: panel.ShowMenu()
+            onClicked: {
+                costMenu.make()
+                panel.ShowMenu()
+            }
         }
     }
     SheetNameLine {
@@ -162,14 +165,18 @@ CostCalculatorPanel {
         onUndoClicked: panel.Undo()
         onHeldChanged: panel.holdUndo(held)
     }
-    CostMenuView {
+    // The menu and the explanation are made once the screen first shows,
+    // not at launch; the header's buttons, the one way to each, finish them
+    // if they are not yet.
+    OverlayLoader {
         id: costMenu
-        objectName: "MenuPanel"
         anchors.fill: parent
-        panel: panel
+        wanted: panel.visible
+        sourceComponent: CostMenuView {
+            objectName: "MenuPanel"
+            calculator: panel
+        }
     }
-    // The explanation is made once the screen first shows, not at launch;
-    // the info button, the one way to it, finishes it if it is not yet.
     OverlayLoader {
         id: info
         anchors.fill: parent
@@ -202,9 +209,9 @@ CostCalculatorPanel {
         }
     }
     Connections {
-        target: costMenu
+        target: costMenu.item
         function onVisibleChanged() {
-            if (costMenu.visible)
+            if (costMenu.item.visible)
                 sheets.make()
         }
     }

@@ -25,7 +25,7 @@ MixIngredientsPanel {
     mixOilTemplate: Component { MixSlotView {} }
     weightTypeButtonText: batch.kindLabel
     scrollPanel: rows
-    menuPanel: mixMenu
+    menuPanel: mixMenu.item as Item
     addItemButton: addButton
     infoPanel: info.item as Item
     sheetsPanel: sheets.item as SavedSheetsPanel
@@ -60,7 +60,10 @@ MixIngredientsPanel {
             icon.color: Theme.textOnPrimary
             implicitWidth: Theme.touchTarget
             implicitHeight: Theme.touchTarget
-            onClicked: panel.ShowMenu()
+            onClicked: {
+                mixMenu.make()
+                panel.ShowMenu()
+            }
         }
     }
     SheetNameLine {
@@ -157,14 +160,18 @@ MixIngredientsPanel {
         onUndoClicked: panel.Undo()
         onHeldChanged: panel.holdUndo(held)
     }
-    MixMenuView {
+    // The menu and the explanation are made once the screen first shows,
+    // not at launch; the header's buttons, the one way to each, finish them
+    // if they are not yet.
+    OverlayLoader {
         id: mixMenu
-        objectName: "MenuPanel"
         anchors.fill: parent
-        panel: panel
+        wanted: panel.visible
+        sourceComponent: MixMenuView {
+            objectName: "MenuPanel"
+            calculator: panel
+        }
     }
-    // The explanation is made once the screen first shows, not at launch;
-    // the info button, the one way to it, finishes it if it is not yet.
     OverlayLoader {
         id: info
         anchors.fill: parent
@@ -185,9 +192,9 @@ MixIngredientsPanel {
         }
     }
     Connections {
-        target: mixMenu
+        target: mixMenu.item
         function onVisibleChanged() {
-            if (mixMenu.visible)
+            if (mixMenu.item.visible)
                 sheets.make()
         }
     }
