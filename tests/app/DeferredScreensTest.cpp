@@ -16,6 +16,7 @@
 #include <QMetaObject>
 
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -68,7 +69,8 @@ TEST(DeferredScreens, ScreenChosenBeforeItExistsOpensOnceCreated)
 // screen first shows; a tap that wants one before then makes it at once.
 struct OverlayCase {
     bool blend;
-    const char *button;
+    // Tapped in turn, the last one asking for the overlay.
+    std::vector<const char *> taps;
     const char *overlay;
 };
 
@@ -93,9 +95,11 @@ TEST_P(OverlayBeforeItIsMade, ShowsOnTheFirstTap)
         menu->ShowCostCalsPanel();
     ASSERT_TRUE(screen->isVisible());
     ASSERT_FALSE(testkit::findDescendantByName(screen, QString::fromLatin1(c.overlay)));
-    QQuickItem *button = testkit::findDescendantByName(screen, QString::fromLatin1(c.button));
-    ASSERT_TRUE(button);
-    ASSERT_TRUE(QMetaObject::invokeMethod(button, "clicked"));
+    for (const char *name : c.taps) {
+        QQuickItem *button = testkit::findDescendantByName(screen, QString::fromLatin1(name));
+        ASSERT_TRUE(button && button->isVisible()) << name;
+        ASSERT_TRUE(QMetaObject::invokeMethod(button, "clicked"));
+    }
 
     QQuickItem *overlay = testkit::findDescendantByName(screen, QString::fromLatin1(c.overlay));
     ASSERT_TRUE(overlay);
@@ -104,12 +108,17 @@ TEST_P(OverlayBeforeItIsMade, ShowsOnTheFirstTap)
 }
 
 INSTANTIATE_TEST_SUITE_P(ListScreens, OverlayBeforeItIsMade,
-                         testing::Values(OverlayCase{false, "ShowInfoPanel", "InfoPanel"},
-                                         OverlayCase{false, "ShowMenu", "MenuPanel"},
-                                         OverlayCase{true, "ShowInfoPanel", "InfoPanel"},
-                                         OverlayCase{true, "ShowMenu", "MenuPanel"}),
+                         testing::Values(OverlayCase{false, {"ShowInfoPanel"}, "InfoPanel"},
+                                         OverlayCase{false, {"ShowMenu"}, "MenuPanel"},
+                                         OverlayCase{false, {"AddItemButton"}, "AddCostReportItemPanel"},
+                                         OverlayCase{false, {"ShowMenu", "ShowAddItemPanel"}, "AddCostReportItemPanel"},
+                                         OverlayCase{true, {"ShowInfoPanel"}, "InfoPanel"},
+                                         OverlayCase{true, {"ShowMenu"}, "MenuPanel"}),
                          [](const testing::TestParamInfo<OverlayCase> &info) {
-                             return std::string(info.param.blend ? "Blend" : "Cost") + info.param.button;
+                             std::string name = info.param.blend ? "Blend" : "Cost";
+                             for (const char *tap : info.param.taps)
+                                 name += tap;
+                             return name;
                          });
 
 } // namespace

@@ -28,7 +28,7 @@ CostCalculatorPanel {
     detailsPanel: result.details
     weightSlotTemplate: Component { CostWeightSlotView {} }
     quantitySlotTemplate: Component { CostQuantitySlotView {} }
-    addItemPanel: addDialog
+    addItemPanel: addDialog.item as AddCostReportItemPanel
     addItemButton: addButton
     menuPanel: costMenu.item as Item
     infoPanel: info.item as Item
@@ -132,7 +132,10 @@ CostCalculatorPanel {
                 width: parent.width
                 height: 56
                 font.pixelSize: Theme.fontBody
-                onClicked: panel.ShowAddItemPanel()
+                onClicked: {
+                    addDialog.make()
+                    panel.ShowAddItemPanel()
+                }
                 background: Rectangle {
                     radius: Theme.radius
                     color: addButton.down ? Theme.surfaceWarm : Theme.background
@@ -186,11 +189,15 @@ CostCalculatorPanel {
             calculator: panel
         }
     }
-    AddCostReportItemView {
+    // The add-item dialog likewise; the add button and the menu, the two
+    // ways to it, finish it if it is not yet.
+    OverlayLoader {
         id: addDialog
         anchors.fill: parent
+        wanted: panel.visible
+        sourceComponent: AddCostReportItemView {}
     }
-    AccessibleModal { target: addDialog }
+    AccessibleModal { target: addDialog.item as Item }
     // The recipe sheet and the saved sheets are made once the screen first
     // shows, not at launch; the recipe button and the menu, the one way to
     // each, finish them if they are not yet.
@@ -211,8 +218,10 @@ CostCalculatorPanel {
     Connections {
         target: costMenu.item
         function onVisibleChanged() {
-            if (costMenu.item.visible)
-                sheets.make()
+            if (!costMenu.item.visible)
+                return
+            addDialog.make()
+            sheets.make()
         }
     }
     AccessibleModal { target: sheets.item as SavedSheetsPanel }
