@@ -65,8 +65,8 @@ TEST(DeferredScreens, ScreenChosenBeforeItExistsOpensOnceCreated)
     host.quit();
 }
 
-// A list screen's rare overlays are made over the idle frames after the
-// screen first shows; a tap that wants one before then makes it at once.
+// In the running app a list screen's seldom opened overlays are made by the
+// first tap that asks for one, and show on that tap.
 struct OverlayCase {
     bool blend;
     // Tapped in turn, the last one asking for the overlay.

@@ -175,6 +175,7 @@ CostCalculatorPanel {
         id: costMenu
         anchors.fill: parent
         wanted: panel.visible
+        madeOnUse: true
         sourceComponent: CostMenuView {
             objectName: "MenuPanel"
             calculator: panel
@@ -184,6 +185,7 @@ CostCalculatorPanel {
         id: info
         anchors.fill: parent
         wanted: panel.visible
+        madeOnUse: true
         sourceComponent: CostInfoView {
             objectName: "InfoPanel"
             calculator: panel
@@ -195,6 +197,7 @@ CostCalculatorPanel {
         id: addDialog
         anchors.fill: parent
         wanted: panel.visible
+        madeOnUse: true
         sourceComponent: AddCostReportItemView {}
     }
     AccessibleModal { target: addDialog.item as Item }

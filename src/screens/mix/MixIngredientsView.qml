@@ -167,6 +167,7 @@ MixIngredientsPanel {
         id: mixMenu
         anchors.fill: parent
         wanted: panel.visible
+        madeOnUse: true
         sourceComponent: MixMenuView {
             objectName: "MenuPanel"
             calculator: panel
@@ -176,6 +177,7 @@ MixIngredientsPanel {
         id: info
         anchors.fill: parent
         wanted: panel.visible
+        madeOnUse: true
         sourceComponent: MixInfoView {
             objectName: "InfoPanel"
             calculator: panel
