@@ -178,8 +178,8 @@ CostCalculatorPanel {
         madeOnUse: true
         sourceComponent: CostMenuView {
             objectName: "MenuPanel"
-            calculator: panel
         }
+        onLoaded: (item as CostMenuView).calculator = panel
     }
     OverlayLoader {
         id: info
@@ -188,8 +188,8 @@ CostCalculatorPanel {
         madeOnUse: true
         sourceComponent: CostInfoView {
             objectName: "InfoPanel"
-            calculator: panel
         }
+        onLoaded: (item as CostInfoView).calculator = panel
     }
     // The add-item dialog likewise; the add button and the menu, the two
     // ways to it, finish it if it is not yet.
@@ -221,7 +221,7 @@ CostCalculatorPanel {
     Connections {
         target: costMenu.item
         function onVisibleChanged() {
-            if (!costMenu.item.visible)
+            if (!(costMenu.item as Item).visible)
                 return
             addDialog.make()
             sheets.make()

@@ -7,7 +7,8 @@ import Candle.Screens
 // The cost screen's menu, dropped from the header; a tap outside closes it.
 Item {
     id: menu
-    required property CostCalculatorPanel calculator
+    // The screen it belongs to, given by the loader that makes it.
+    property CostCalculatorPanel calculator
     visible: false
     Keys.onEscapePressed: menu.calculator.ShowMenu()
     PanelFocus { target: menu }

@@ -7,7 +7,8 @@ import Candle.Screens
 // How the blend calculator works, over the screen.
 Item {
     id: overlay
-    required property MixIngredientsPanel calculator
+    // The screen it belongs to, given by the loader that makes it.
+    property MixIngredientsPanel calculator
     visible: false
     Keys.onEscapePressed: overlay.calculator.ShowInfoPanel()
     PanelFocus { target: overlay }

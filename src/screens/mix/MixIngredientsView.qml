@@ -170,8 +170,8 @@ MixIngredientsPanel {
         madeOnUse: true
         sourceComponent: MixMenuView {
             objectName: "MenuPanel"
-            calculator: panel
         }
+        onLoaded: (item as MixMenuView).calculator = panel
     }
     OverlayLoader {
         id: info
@@ -180,8 +180,8 @@ MixIngredientsPanel {
         madeOnUse: true
         sourceComponent: MixInfoView {
             objectName: "InfoPanel"
-            calculator: panel
         }
+        onLoaded: (item as MixInfoView).calculator = panel
     }
     // The saved sheets are made once the screen first shows, not at launch;
     // the menu, the one way to them, finishes them if they are not yet.
@@ -196,7 +196,7 @@ MixIngredientsPanel {
     Connections {
         target: mixMenu.item
         function onVisibleChanged() {
-            if (mixMenu.item.visible)
+            if ((mixMenu.item as Item).visible)
                 sheets.make()
         }
     }
