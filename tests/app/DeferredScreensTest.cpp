@@ -65,14 +65,29 @@ TEST(DeferredScreens, ScreenChosenBeforeItExistsOpensOnceCreated)
     host.quit();
 }
 
-// In the running app a list screen's seldom opened overlays are made by the
+// In the running app a screen's seldom opened overlays are made by the
 // first tap that asks for one, and show on that tap.
+enum class Screen {
+    Weight,
+    Cost,
+    Blend
+};
+
 struct OverlayCase {
-    bool blend;
+    Screen screen;
     // Tapped in turn, the last one asking for the overlay.
     std::vector<const char *> taps;
     const char *overlay;
 };
+
+std::string caseName(const testing::TestParamInfo<OverlayCase> &info)
+{
+    const char *const screens[] = {"Weight", "Cost", "Blend"};
+    std::string name = screens[int(info.param.screen)];
+    for (const char *tap : info.param.taps)
+        name += tap;
+    return name;
+}
 
 class OverlayBeforeItIsMade : public testing::TestWithParam<OverlayCase> {};
 
@@ -85,14 +100,24 @@ TEST_P(OverlayBeforeItIsMade, ShowsOnTheFirstTap)
     ASSERT_TRUE(host.launch(&error)) << error.toStdString();
     auto *menu = host.scene().findComponent<MainMenuUI>(true);
     ASSERT_TRUE(menu);
-    ASSERT_TRUE(waitFor([&] { return menu->costPanel && menu->mixPanel; }));
+    ASSERT_TRUE(waitFor([&] { return menu->weightPanel && menu->costPanel && menu->mixPanel; }));
 
     // No event runs between the screen showing and the tap.
-    QQuickItem *screen = c.blend ? static_cast<QQuickItem *>(menu->mixPanel) : menu->costPanel;
-    if (c.blend)
-        menu->ShowMixPanel();
-    else
+    QQuickItem *screen = nullptr;
+    switch (c.screen) {
+    case Screen::Weight:
+        screen = menu->weightPanel;
+        menu->ShowWeightCalsPanel();
+        break;
+    case Screen::Cost:
+        screen = menu->costPanel;
         menu->ShowCostCalsPanel();
+        break;
+    case Screen::Blend:
+        screen = menu->mixPanel;
+        menu->ShowMixPanel();
+        break;
+    }
     ASSERT_TRUE(screen->isVisible());
     ASSERT_FALSE(testkit::findDescendantByName(screen, QString::fromLatin1(c.overlay)));
     for (const char *name : c.taps) {
@@ -107,18 +132,15 @@ TEST_P(OverlayBeforeItIsMade, ShowsOnTheFirstTap)
     host.quit();
 }
 
-INSTANTIATE_TEST_SUITE_P(ListScreens, OverlayBeforeItIsMade,
-                         testing::Values(OverlayCase{false, {"ShowInfoPanel"}, "InfoPanel"},
-                                         OverlayCase{false, {"ShowMenu"}, "MenuPanel"},
-                                         OverlayCase{false, {"AddItemButton"}, "AddCostReportItemPanel"},
-                                         OverlayCase{false, {"ShowMenu", "ShowAddItemPanel"}, "AddCostReportItemPanel"},
-                                         OverlayCase{true, {"ShowInfoPanel"}, "InfoPanel"},
-                                         OverlayCase{true, {"ShowMenu"}, "MenuPanel"}),
-                         [](const testing::TestParamInfo<OverlayCase> &info) {
-                             std::string name = info.param.blend ? "Blend" : "Cost";
-                             for (const char *tap : info.param.taps)
-                                 name += tap;
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Screens, OverlayBeforeItIsMade,
+                         testing::Values(OverlayCase{Screen::Weight, {"ShowInfoPanel"}, "WeightInfoPanel"},
+                                         OverlayCase{Screen::Cost, {"ShowInfoPanel"}, "InfoPanel"},
+                                         OverlayCase{Screen::Cost, {"ShowMenu"}, "MenuPanel"},
+                                         OverlayCase{Screen::Cost, {"AddItemButton"}, "AddCostReportItemPanel"},
+                                         OverlayCase{
+                                             Screen::Cost, {"ShowMenu", "ShowAddItemPanel"}, "AddCostReportItemPanel"},
+                                         OverlayCase{Screen::Blend, {"ShowInfoPanel"}, "InfoPanel"},
+                                         OverlayCase{Screen::Blend, {"ShowMenu"}, "MenuPanel"}),
+                         caseName);
 
 } // namespace
