@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QMetaObject>
+#include <QQuickWindow>
 
 #include <string>
 #include <vector>
@@ -78,6 +79,8 @@ struct OverlayCase {
     // Tapped in turn, the last one asking for the overlay.
     std::vector<const char *> taps;
     const char *overlay;
+    // What closes it from inside (for a menu, an entry: each closes the menu).
+    const char *close;
 };
 
 std::string caseName(const testing::TestParamInfo<OverlayCase> &info)
@@ -129,18 +132,27 @@ TEST_P(OverlayBeforeItIsMade, ShowsOnTheFirstTap)
     QQuickItem *overlay = testkit::findDescendantByName(screen, QString::fromLatin1(c.overlay));
     ASSERT_TRUE(overlay);
     EXPECT_TRUE(overlay->isVisible());
+    // It has the keyboard, as an overlay made before the tap would.
+    const QQuickItem *focused = host.window()->activeFocusItem();
+    EXPECT_TRUE(focused == overlay || overlay->isAncestorOf(focused));
+
+    QQuickItem *close = testkit::findDescendantByName(overlay, QString::fromLatin1(c.close));
+    ASSERT_TRUE(close);
+    ASSERT_TRUE(QMetaObject::invokeMethod(close, "clicked"));
+    EXPECT_FALSE(overlay->isVisible());
     host.quit();
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, OverlayBeforeItIsMade,
-                         testing::Values(OverlayCase{Screen::Weight, {"ShowInfoPanel"}, "WeightInfoPanel"},
-                                         OverlayCase{Screen::Cost, {"ShowInfoPanel"}, "InfoPanel"},
-                                         OverlayCase{Screen::Cost, {"ShowMenu"}, "MenuPanel"},
-                                         OverlayCase{Screen::Cost, {"AddItemButton"}, "AddCostReportItemPanel"},
-                                         OverlayCase{
-                                             Screen::Cost, {"ShowMenu", "ShowAddItemPanel"}, "AddCostReportItemPanel"},
-                                         OverlayCase{Screen::Blend, {"ShowInfoPanel"}, "InfoPanel"},
-                                         OverlayCase{Screen::Blend, {"ShowMenu"}, "MenuPanel"}),
-                         caseName);
+const OverlayCase overlayCases[] = {
+    {Screen::Weight, {"ShowInfoPanel"}, "WeightInfoPanel", "HideInfoPanel"},
+    {Screen::Cost, {"ShowInfoPanel"}, "InfoPanel", "InfoPanelClose"},
+    {Screen::Cost, {"ShowMenu"}, "MenuPanel", "NewFactsheet"},
+    {Screen::Cost, {"AddItemButton"}, "AddCostReportItemPanel", "Close"},
+    {Screen::Cost, {"ShowMenu", "ShowAddItemPanel"}, "AddCostReportItemPanel", "Close"},
+    {Screen::Blend, {"ShowInfoPanel"}, "InfoPanel", "InfoPanelClose"},
+    {Screen::Blend, {"ShowMenu"}, "MenuPanel", "NewFactsheet"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Screens, OverlayBeforeItIsMade, testing::ValuesIn(overlayCases), caseName);
 
 } // namespace
