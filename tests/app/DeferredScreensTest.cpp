@@ -6,10 +6,18 @@
 #include "platform/Scene.h"
 #include "scene/SceneModules.h"
 #include "screens/converter/GeneralCalcsPanel.h"
+#include "screens/cost/CostCalculatorPanel.h"
+#include "screens/mix/MixIngredientsPanel.h"
 #include "screens/weight/WeightCalculatorPanel.h"
+#include "testkit/ScenePath.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QMetaObject>
+#include <QQuickWindow>
+
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -25,14 +33,19 @@ bool waitFor(const std::function<bool()> &done)
     return done();
 }
 
+platform::AppHost::Options deferringOptions(const TempDir &dataDir)
+{
+    platform::AppHost::Options options = scene::hostOptions();
+    options.dataFolder = dataDir.path();
+    options.preferences = std::make_shared<platform::MemoryPreferenceStore>();
+    return options;
+}
+
 // In the running app the hidden screens are created after the first frame.
 TEST(DeferredScreens, ScreenChosenBeforeItExistsOpensOnceCreated)
 {
     TempDir dataDir;
-    platform::AppHost::Options options = scene::hostOptions();
-    options.dataFolder = dataDir.path();
-    options.preferences = std::make_shared<platform::MemoryPreferenceStore>();
-    platform::AppHost host(std::move(options));
+    platform::AppHost host(deferringOptions(dataDir));
     QString error;
     ASSERT_TRUE(host.launch(&error)) << error.toStdString();
 
@@ -52,5 +65,94 @@ TEST(DeferredScreens, ScreenChosenBeforeItExistsOpensOnceCreated)
     ASSERT_TRUE(waitFor([&] { return host.scene().findComponent<GeneralCalcsPanel>(true) != nullptr; }));
     host.quit();
 }
+
+// In the running app a screen's seldom opened overlays are made by the
+// first tap that asks for one, and show on that tap.
+enum class Screen {
+    Weight,
+    Cost,
+    Blend
+};
+
+struct OverlayCase {
+    Screen screen;
+    // Tapped in turn, the last one asking for the overlay.
+    std::vector<const char *> taps;
+    const char *overlay;
+    // What closes it from inside (for a menu, an entry: each closes the menu).
+    const char *close;
+};
+
+std::string caseName(const testing::TestParamInfo<OverlayCase> &info)
+{
+    const char *const screens[] = {"Weight", "Cost", "Blend"};
+    std::string name = screens[int(info.param.screen)];
+    for (const char *tap : info.param.taps)
+        name += tap;
+    return name;
+}
+
+class OverlayBeforeItIsMade : public testing::TestWithParam<OverlayCase> {};
+
+TEST_P(OverlayBeforeItIsMade, ShowsOnTheFirstTap)
+{
+    const OverlayCase &c = GetParam();
+    TempDir dataDir;
+    platform::AppHost host(deferringOptions(dataDir));
+    QString error;
+    ASSERT_TRUE(host.launch(&error)) << error.toStdString();
+    auto *menu = host.scene().findComponent<MainMenuUI>(true);
+    ASSERT_TRUE(menu);
+    ASSERT_TRUE(waitFor([&] { return menu->weightPanel && menu->costPanel && menu->mixPanel; }));
+
+    // No event runs between the screen showing and the tap.
+    QQuickItem *screen = nullptr;
+    switch (c.screen) {
+    case Screen::Weight:
+        screen = menu->weightPanel;
+        menu->ShowWeightCalsPanel();
+        break;
+    case Screen::Cost:
+        screen = menu->costPanel;
+        menu->ShowCostCalsPanel();
+        break;
+    case Screen::Blend:
+        screen = menu->mixPanel;
+        menu->ShowMixPanel();
+        break;
+    }
+    ASSERT_TRUE(screen->isVisible());
+    ASSERT_FALSE(testkit::findDescendantByName(screen, QString::fromLatin1(c.overlay)));
+    for (const char *name : c.taps) {
+        QQuickItem *button = testkit::findDescendantByName(screen, QString::fromLatin1(name));
+        ASSERT_TRUE(button && button->isVisible()) << name;
+        ASSERT_TRUE(QMetaObject::invokeMethod(button, "clicked"));
+    }
+
+    QQuickItem *overlay = testkit::findDescendantByName(screen, QString::fromLatin1(c.overlay));
+    ASSERT_TRUE(overlay);
+    EXPECT_TRUE(overlay->isVisible());
+    // It has the keyboard, as an overlay made before the tap would.
+    const QQuickItem *focused = host.window()->activeFocusItem();
+    EXPECT_TRUE(focused == overlay || overlay->isAncestorOf(focused));
+
+    QQuickItem *close = testkit::findDescendantByName(overlay, QString::fromLatin1(c.close));
+    ASSERT_TRUE(close);
+    ASSERT_TRUE(QMetaObject::invokeMethod(close, "clicked"));
+    EXPECT_FALSE(overlay->isVisible());
+    host.quit();
+}
+
+const OverlayCase overlayCases[] = {
+    {Screen::Weight, {"ShowInfoPanel"}, "WeightInfoPanel", "HideInfoPanel"},
+    {Screen::Cost, {"ShowInfoPanel"}, "InfoPanel", "InfoPanelClose"},
+    {Screen::Cost, {"ShowMenu"}, "MenuPanel", "NewFactsheet"},
+    {Screen::Cost, {"AddItemButton"}, "AddCostReportItemPanel", "Close"},
+    {Screen::Cost, {"ShowMenu", "ShowAddItemPanel"}, "AddCostReportItemPanel", "Close"},
+    {Screen::Blend, {"ShowInfoPanel"}, "InfoPanel", "InfoPanelClose"},
+    {Screen::Blend, {"ShowMenu"}, "MenuPanel", "NewFactsheet"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Screens, OverlayBeforeItIsMade, testing::ValuesIn(overlayCases), caseName);
 
 } // namespace

@@ -28,10 +28,10 @@ CostCalculatorPanel {
     detailsPanel: result.details
     weightSlotTemplate: Component { CostWeightSlotView {} }
     quantitySlotTemplate: Component { CostQuantitySlotView {} }
-    addItemPanel: addDialog
+    addItemPanel: addDialog.item as AddCostReportItemPanel
     addItemButton: addButton
-    menuPanel: costMenu
-    infoPanel: info
+    menuPanel: costMenu.item as Item
+    infoPanel: info.item as Item
     receiptPage: recipe.item as ReceiptGeneratorPage
     sheetsPanel: sheets.item as SavedSheetsPanel
 
@@ -52,7 +52,10 @@ CostCalculatorPanel {
             icon.color: Theme.textOnPrimary
             implicitWidth: Theme.touchTarget
             implicitHeight: Theme.touchTarget
-            onClicked: panel.ShowInfoPanel()
+            onClicked: {
+                info.make()
+                panel.ShowInfoPanel()
+            }
         }
         GeneralCalcsButtonView {}
         ToolButton {
@@ -62,7 +65,10 @@ CostCalculatorPanel {
             icon.color: Theme.textOnPrimary
             implicitWidth: Theme.touchTarget
             implicitHeight: Theme.touchTarget
-            onClicked: panel.ShowMenu()
+            onClicked: {
+                costMenu.make()
+                panel.ShowMenu()
+            }
         }
     }
     SheetNameLine {
@@ -126,7 +132,10 @@ CostCalculatorPanel {
                 width: parent.width
                 height: 56
                 font.pixelSize: Theme.fontBody
-                onClicked: panel.ShowAddItemPanel()
+                onClicked: {
+                    addDialog.make()
+                    panel.ShowAddItemPanel()
+                }
                 background: Rectangle {
                     radius: Theme.radius
                     color: addButton.down ? Theme.surfaceWarm : Theme.background
@@ -159,23 +168,39 @@ CostCalculatorPanel {
         onUndoClicked: panel.Undo()
         onHeldChanged: panel.holdUndo(held)
     }
-    CostMenuView {
+    // The menu and the explanation are made once the screen first shows,
+    // not at launch; the header's buttons, the one way to each, finish them
+    // if they are not yet.
+    OverlayLoader {
         id: costMenu
-        objectName: "MenuPanel"
         anchors.fill: parent
-        panel: panel
+        wanted: panel.visible
+        madeOnUse: true
+        sourceComponent: CostMenuView {
+            objectName: "MenuPanel"
+        }
+        onLoaded: (item as CostMenuView).calculator = panel
     }
-    CostInfoView {
+    OverlayLoader {
         id: info
-        objectName: "InfoPanel"
         anchors.fill: parent
-        panel: panel
+        wanted: panel.visible
+        madeOnUse: true
+        sourceComponent: CostInfoView {
+            objectName: "InfoPanel"
+        }
+        onLoaded: (item as CostInfoView).calculator = panel
     }
-    AddCostReportItemView {
+    // The add-item dialog likewise; the add button and the menu, the two
+    // ways to it, finish it if it is not yet.
+    OverlayLoader {
         id: addDialog
         anchors.fill: parent
+        wanted: panel.visible
+        madeOnUse: true
+        sourceComponent: AddCostReportItemView {}
     }
-    AccessibleModal { target: addDialog }
+    AccessibleModal { target: addDialog.item as Item }
     // The recipe sheet and the saved sheets are made once the screen first
     // shows, not at launch; the recipe button and the menu, the one way to
     // each, finish them if they are not yet.
@@ -194,10 +219,12 @@ CostCalculatorPanel {
         }
     }
     Connections {
-        target: costMenu
+        target: costMenu.item
         function onVisibleChanged() {
-            if (costMenu.visible)
-                sheets.make()
+            if (!(costMenu.item as Item).visible)
+                return
+            addDialog.make()
+            sheets.make()
         }
     }
     AccessibleModal { target: sheets.item as SavedSheetsPanel }

@@ -7,9 +7,10 @@ import Candle.Screens
 // How the cost calculator works, over the screen.
 Item {
     id: overlay
-    required property CostCalculatorPanel panel
+    // The screen it belongs to, given by the loader that makes it.
+    property CostCalculatorPanel calculator
     visible: false
-    Keys.onEscapePressed: overlay.panel.ShowInfoPanel()
+    Keys.onEscapePressed: overlay.calculator.ShowInfoPanel()
     PanelFocus { target: overlay }
     AccessibleModal { target: overlay }
     Accessible.role: Accessible.Dialog
@@ -20,10 +21,10 @@ Item {
         color: Theme.scrimLight
         MouseArea {
             anchors.fill: parent
-            onClicked: overlay.panel.ShowInfoPanel()
+            onClicked: overlay.calculator.ShowInfoPanel()
             Accessible.name: qsTr("Close the explanation")
             Accessible.role: Accessible.Button
-            Accessible.onPressAction: overlay.panel.ShowInfoPanel()
+            Accessible.onPressAction: overlay.calculator.ShowInfoPanel()
         }
     }
     Rectangle {
@@ -76,7 +77,7 @@ Item {
                     objectName: "InfoPanelClose"
                     text: qsTr("Got it")
                     Layout.alignment: Qt.AlignRight
-                    onClicked: overlay.panel.ShowInfoPanel()
+                    onClicked: overlay.calculator.ShowInfoPanel()
                 }
             }
         }

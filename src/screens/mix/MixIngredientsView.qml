@@ -25,9 +25,9 @@ MixIngredientsPanel {
     mixOilTemplate: Component { MixSlotView {} }
     weightTypeButtonText: batch.kindLabel
     scrollPanel: rows
-    menuPanel: mixMenu
+    menuPanel: mixMenu.item as Item
     addItemButton: addButton
-    infoPanel: info
+    infoPanel: info.item as Item
     sheetsPanel: sheets.item as SavedSheetsPanel
 
     Rectangle {
@@ -47,7 +47,10 @@ MixIngredientsPanel {
             icon.color: Theme.textOnPrimary
             implicitWidth: Theme.touchTarget
             implicitHeight: Theme.touchTarget
-            onClicked: panel.ShowInfoPanel()
+            onClicked: {
+                info.make()
+                panel.ShowInfoPanel()
+            }
         }
         GeneralCalcsButtonView {}
         ToolButton {
@@ -57,7 +60,10 @@ MixIngredientsPanel {
             icon.color: Theme.textOnPrimary
             implicitWidth: Theme.touchTarget
             implicitHeight: Theme.touchTarget
-            onClicked: panel.ShowMenu()
+            onClicked: {
+                mixMenu.make()
+                panel.ShowMenu()
+            }
         }
     }
     SheetNameLine {
@@ -154,17 +160,28 @@ MixIngredientsPanel {
         onUndoClicked: panel.Undo()
         onHeldChanged: panel.holdUndo(held)
     }
-    MixMenuView {
+    // The menu and the explanation are made once the screen first shows,
+    // not at launch; the header's buttons, the one way to each, finish them
+    // if they are not yet.
+    OverlayLoader {
         id: mixMenu
-        objectName: "MenuPanel"
         anchors.fill: parent
-        panel: panel
+        wanted: panel.visible
+        madeOnUse: true
+        sourceComponent: MixMenuView {
+            objectName: "MenuPanel"
+        }
+        onLoaded: (item as MixMenuView).calculator = panel
     }
-    MixInfoView {
+    OverlayLoader {
         id: info
-        objectName: "InfoPanel"
         anchors.fill: parent
-        panel: panel
+        wanted: panel.visible
+        madeOnUse: true
+        sourceComponent: MixInfoView {
+            objectName: "InfoPanel"
+        }
+        onLoaded: (item as MixInfoView).calculator = panel
     }
     // The saved sheets are made once the screen first shows, not at launch;
     // the menu, the one way to them, finishes them if they are not yet.
@@ -177,9 +194,9 @@ MixIngredientsPanel {
         }
     }
     Connections {
-        target: mixMenu
+        target: mixMenu.item
         function onVisibleChanged() {
-            if (mixMenu.visible)
+            if ((mixMenu.item as Item).visible)
                 sheets.make()
         }
     }

@@ -7,9 +7,10 @@ import Candle.Screens
 // The blend screen's menu, dropped from the header; a tap outside closes it.
 Item {
     id: menu
-    required property MixIngredientsPanel panel
+    // The screen it belongs to, given by the loader that makes it.
+    property MixIngredientsPanel calculator
     visible: false
-    Keys.onEscapePressed: menu.panel.ShowMenu()
+    Keys.onEscapePressed: menu.calculator.ShowMenu()
     PanelFocus { target: menu }
     AccessibleModal { target: menu }
     Accessible.role: Accessible.Dialog
@@ -17,10 +18,10 @@ Item {
 
     MouseArea {
         anchors.fill: parent
-        onClicked: menu.panel.ShowMenu()
+        onClicked: menu.calculator.ShowMenu()
         Accessible.name: qsTr("Close the menu")
         Accessible.role: Accessible.Button
-        Accessible.onPressAction: menu.panel.ShowMenu()
+        Accessible.onPressAction: menu.calculator.ShowMenu()
     }
     Rectangle {
         x: parent.width - width - Theme.spacingSmall
@@ -42,19 +43,19 @@ Item {
                 objectName: "NewFactsheet"
                 text: qsTr("New blend")
                 iconName: "new_sheet"
-                onClicked: menu.panel.NewFactsheet()
+                onClicked: menu.calculator.NewFactsheet()
             }
             DropMenuEntry {
                 objectName: "ShowSaveSheet"
                 text: qsTr("Save sheet")
                 iconName: "check"
-                onClicked: menu.panel.ShowSaveSheet()
+                onClicked: menu.calculator.ShowSaveSheet()
             }
             DropMenuEntry {
                 objectName: "ShowSavedSheets"
                 text: qsTr("Open saved sheet")
                 iconName: "recipe"
-                onClicked: menu.panel.ShowSavedSheets()
+                onClicked: menu.calculator.ShowSavedSheets()
             }
         }
     }

@@ -9,9 +9,12 @@
 namespace {
 
 // A screen's own overlays (its menu, its explanation) are shown and hidden
-// here, with the shown state the screen keeps for them.
+// here, with the shown state the screen keeps for them. An overlay not made
+// yet stays hidden, so its state is still right once it is made.
 void toggleOverlay(platform::ScreenObject &panel, bool &shown)
 {
+    if (!panel)
+        return;
     shown = !shown;
     panel.setActive(shown);
 }

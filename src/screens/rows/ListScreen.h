@@ -30,6 +30,7 @@ class ListScreen : public platform::SceneComponent {
     QML_ANONYMOUS
     Q_PROPERTY(QQuickItem *scrollPanel READ get_scrollPanel WRITE set_scrollPanel)
     Q_PROPERTY(QQuickItem *addItemButton READ get_addItemButton WRITE set_addItemButton)
+    // The menu and the explanation are set once their loaders make them.
     Q_PROPERTY(QQuickItem *menuPanel READ get_menuPanel WRITE set_menuPanel)
     Q_PROPERTY(QQuickItem *infoPanel READ get_infoPanel WRITE set_infoPanel)
     Q_PROPERTY(SavedSheetsPanel *sheetsPanel MEMBER SheetsPanel)

@@ -57,7 +57,10 @@ WeightCalculatorPanel {
             icon.color: Theme.textOnPrimary
             width: Theme.touchTarget
             height: Theme.touchTarget
-            onClicked: panel.ShowInfoPanel()
+            onClicked: {
+                info.make()
+                panel.ShowInfoPanel()
+            }
         }
         GeneralCalcsButtonView {}
     }
@@ -187,10 +190,26 @@ WeightCalculatorPanel {
         onCopyClicked: panel.CopyText()
     }
 
-    WeightInfoPanel {
-        objectName: "WeightInfoPanel"
+    // The explanation is made by the info button's first tap, not at launch.
+    OverlayLoader {
+        id: info
         anchors.fill: parent
-        visible: panel.infoPanelShown
-        onCloseClicked: panel.HideInfoPanel()
+        wanted: panel.visible
+        madeOnUse: true
+        sourceComponent: WeightInfoPanel {
+            objectName: "WeightInfoPanel"
+            visible: false
+        }
+    }
+    Binding {
+        target: info.item
+        property: "visible"
+        value: panel.infoPanelShown
+    }
+    Connections {
+        target: info.item as WeightInfoPanel
+        function onCloseClicked() {
+            panel.HideInfoPanel()
+        }
     }
 }

@@ -9,6 +9,10 @@ import Candle.Platform
 Loader {
     id: loader
     property bool wanted: false
+    // In the running app only `make()` makes it, not the idle frames: for
+    // small overlays seldom opened, whose making would otherwise take time
+    // from the frames of whatever is opened next.
+    property bool madeOnUse: false
 
     function make() {
         asynchronous = false
@@ -17,6 +21,6 @@ Loader {
 
     active: false
     asynchronous: SceneHost.deferred
-    onWantedChanged: if (wanted) active = true
+    onWantedChanged: if (wanted && !(madeOnUse && SceneHost.deferred)) active = true
     onLoaded: SceneHost.adopt(item)
 }
