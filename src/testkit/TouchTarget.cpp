@@ -72,6 +72,8 @@ int TouchScene::add(QQuickItem *item)
     }
     Node &node = m_nodes[std::size_t(at)];
     node.branchTakes = branchTakes;
+    if (branchTakes)
+        node.fromScene = item->itemTransform(nullptr, nullptr).inverted();
     node.end = int(m_nodes.size());
     return at;
 }
@@ -82,7 +84,7 @@ QQuickItem *TouchScene::hit(int index, QPointF scenePoint) const
     if (!node.branchTakes)
         return nullptr;
     QQuickItem *item = node.item;
-    const QPointF local = item->mapFromScene(scenePoint);
+    const QPointF local = node.fromScene.map(scenePoint);
     if (item->clip() && !item->contains(local))
         return nullptr;
     for (int child = index + 1; child < node.end; child = m_nodes[std::size_t(child)].end) {

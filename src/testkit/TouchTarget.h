@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QPointF>
 #include <QRectF>
+#include <QTransform>
 
 #include <vector>
 
@@ -50,6 +51,7 @@ private:
         bool takes = false;       // takes presses (a text only on a link)
         bool branchTakes = false; // this item or one under it takes presses
         bool isText = false;
+        QTransform fromScene; // scene to item coordinates, as mapFromScene maps
     };
 
     int add(QQuickItem *item);
