@@ -53,10 +53,7 @@ protected:
         root.reset(qobject_cast<QQuickItem *>(component.create()));
         ASSERT_TRUE(root) << component.errorString().toStdString();
     }
-    static std::string nameOf(const QQuickItem *item)
-    {
-        return item ? item->objectName().toStdString() : "(nothing)";
-    }
+    static std::string nameOf(const QQuickItem *item) { return item ? item->objectName().toStdString() : "(nothing)"; }
     static std::string nameAt(const testkit::TouchScene &scene, QPointF point, const QQuickItem *from = nullptr)
     {
         return nameOf(scene.touchedAt(point, from));
@@ -72,16 +69,16 @@ TEST_F(TouchSceneTest, APressGoesToTheTopmostItemThatTakesIt)
         QPointF point;
         const char *expected;
     } cases[] = {
-        {{50, 50}, "deep"},         // under three items that take nothing
-        {{110, 80}, "below"},       // nothing else there
-        {{130, 20}, "later"},       // the later sibling lies above
-        {{160, 20}, "raised"},      // a higher z lies above the later sibling
-        {{50, 150}, "floor"},       // hidden and disabled items let it through
-        {{25, 225}, "spills"},      // inside the clipping item
-        {{100, 225}, "floor"},      // the child's part outside the clip takes nothing
-        {{50, 325}, "panel"},       // a text without a link lets it through
-        {{210, 305}, "linked"},     // on a link the text takes it
-        {{200, 420}, "(nothing)"},  // outside everything
+        {{50, 50}, "deep"},        // under three items that take nothing
+        {{110, 80}, "below"},      // nothing else there
+        {{130, 20}, "later"},      // the later sibling lies above
+        {{160, 20}, "raised"},     // a higher z lies above the later sibling
+        {{50, 150}, "floor"},      // hidden and disabled items let it through
+        {{25, 225}, "spills"},     // inside the clipping item
+        {{100, 225}, "floor"},     // the child's part outside the clip takes nothing
+        {{50, 325}, "panel"},      // a text without a link lets it through
+        {{210, 305}, "linked"},    // on a link the text takes it
+        {{200, 420}, "(nothing)"}, // outside everything
     };
     const testkit::TouchScene scene(root.get());
     for (const auto &c : cases) {
