@@ -59,12 +59,12 @@ QQuickItem *scrollingAncestor(QQuickItem *item)
 
 // A person reaches a control in a scrolling list by putting a finger on the
 // list and scrolling; elsewhere the control itself must be under the finger.
-bool reachable(QQuickItem *root, QQuickItem *control)
+bool reachable(const TouchScene &scene, QQuickItem *root, QQuickItem *control)
 {
     const QRectF window(QPointF(0, 0), root->window() ? QSizeF(root->window()->size()) : root->size());
     const QPointF centre = control->mapToScene(QRectF(QPointF(), control->size()).center());
     QPointF point;
-    if (touchPoint(root, control, window, point) == Touch::Reached)
+    if (scene.touchPoint(control, window, point) == Touch::Reached)
         return true;
     QQuickItem *list = scrollingAncestor(control);
     auto *content = list ? list->property("contentItem").value<QQuickItem *>() : nullptr;
@@ -72,31 +72,31 @@ bool reachable(QQuickItem *root, QQuickItem *control)
         return false;
     // Scrolled to, it must show: nothing of its own list may cover it.
     const QRectF anywhere(-1e9, -1e9, 2e9, 2e9);
-    if (touchPoint(content, control, anywhere, point) != Touch::Reached)
+    if (scene.touchPoint(control, anywhere, point, content) != Touch::Reached)
         return false;
     const QRectF view = list->mapRectToScene(QRectF(QPointF(), list->size())).intersected(window);
     if (view.isEmpty())
         return false;
     const QPointF onList(std::clamp(centre.x(), view.left(), view.right() - 1),
                          std::clamp(centre.y(), view.top(), view.bottom() - 1));
-    const QQuickItem *hit = touchedAt(root, onList);
+    const QQuickItem *hit = scene.touchedAt(onList);
     return hit && isWithin(hit, list);
 }
 
-void collect(QQuickItem *root, QQuickItem *item, QList<ReachableControl> &found)
+void collect(const TouchScene &scene, QQuickItem *root, QQuickItem *item, QList<ReachableControl> &found)
 {
     if (!item->isVisible() || !item->isEnabled())
         return;
     ControlKind kind = ControlKind::Button;
     if (kindOf(item, kind)) {
-        if (reachable(root, item))
+        if (reachable(scene, root, item))
             found.append({kind, item});
         if (kind != ControlKind::Button)
             return; // an input's or dropdown's inner parts are its own
     }
     const QList<QQuickItem *> children = item->childItems();
     for (QQuickItem *child : children)
-        collect(root, child, found);
+        collect(scene, root, child, found);
 }
 
 int visibleIndex(const QQuickItem *parent, const QQuickItem *child)
@@ -120,7 +120,8 @@ QList<ReachableControl> reachableControls(QQuickItem *root)
         return found;
     // The scene as the last frame drew it: SceneDriver::settle draws every
     // frame it runs, so layouts stand where a person sees them.
-    collect(root, root, found);
+    const TouchScene scene(root);
+    collect(scene, root, root, found);
     return found;
 }
 
