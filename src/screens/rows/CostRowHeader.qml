@@ -121,15 +121,16 @@ Item {
                     font.preferShaping: false
                     // Shrinking to fit lays the text out more than once; it is on
                     // only while the row gives the value less than its width at
-                    // the full size (its implicit width in either mode).
-                    fontSizeMode: implicitWidth <= width ? Text.FixedSize : Text.HorizontalFit
+                    // the full size (its implicit width in either mode). The
+                    // layout hands out whole pixels, so the width is rounded up.
+                    fontSizeMode: Math.ceil(implicitWidth) <= width ? Text.FixedSize : Text.HorizontalFit
                     minimumPixelSize: Theme.fontFitCrowded
                     elide: Text.ElideRight
                     horizontalAlignment: Text.AlignRight
                     color: Theme.primaryDark
                     // As wide as its text, narrower (and smaller) when the row is short of room.
                     Layout.fillWidth: true
-                    Layout.maximumWidth: implicitWidth
+                    Layout.maximumWidth: Math.ceil(implicitWidth)
                     Layout.alignment: Qt.AlignBaseline
                 }
                 Text {
