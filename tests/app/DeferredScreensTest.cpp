@@ -8,6 +8,7 @@
 #include "screens/converter/GeneralCalcsPanel.h"
 #include "screens/cost/CostCalculatorPanel.h"
 #include "screens/mix/MixIngredientsPanel.h"
+#include "screens/rows/ItemRow.h"
 #include "screens/weight/WeightCalculatorPanel.h"
 #include "testkit/ScenePath.h"
 
@@ -63,6 +64,34 @@ TEST(DeferredScreens, ScreenChosenBeforeItExistsOpensOnceCreated)
         EXPECT_FALSE(screen->isVisible());
     }
     ASSERT_TRUE(waitFor([&] { return host.scene().findComponent<GeneralCalcsPanel>(true) != nullptr; }));
+    host.quit();
+}
+
+int rowsUnder(QQuickItem *item)
+{
+    int rows = qobject_cast<ItemRow *>(item) ? 1 : 0;
+    for (QQuickItem *child : item->childItems())
+        rows += rowsUnder(child);
+    return rows;
+}
+
+// In the running app the list screens make their pooled rows in a turn of
+// the event loop after the screen is made, so that their first opening
+// finds them made.
+TEST(DeferredScreens, ListScreensMakeTheirRowsBeforeTheyFirstShow)
+{
+    TempDir dataDir;
+    platform::AppHost host(deferringOptions(dataDir));
+    QString error;
+    ASSERT_TRUE(host.launch(&error)) << error.toStdString();
+    auto *menu = host.scene().findComponent<MainMenuUI>(true);
+    ASSERT_TRUE(menu);
+    ASSERT_TRUE(waitFor([&] { return menu->costPanel && menu->mixPanel; }));
+
+    EXPECT_TRUE(waitFor([&] { return rowsUnder(menu->costPanel) == 40 && rowsUnder(menu->mixPanel) == 20; }))
+        << rowsUnder(menu->costPanel) << " cost rows, " << rowsUnder(menu->mixPanel) << " blend rows";
+    EXPECT_FALSE(menu->costPanel->isVisible());
+    EXPECT_FALSE(menu->mixPanel->isVisible());
     host.quit();
 }
 

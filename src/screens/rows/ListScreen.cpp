@@ -1,8 +1,11 @@
 #include "screens/rows/ListScreen.h"
 
 #include "core/ListUtils.h"
+#include "platform/Platform.h"
 #include "platform/Runtime.h"
 #include "screens/rows/FoldingItemRow.h"
+
+#include <QTimer>
 
 #include <vector>
 
@@ -72,10 +75,24 @@ void ListScreen::ShowInfoPanel()
     toggleOverlay(InfoPanel, m_infoShown);
 }
 
-void ListScreen::addPairs(const CostItemList &costItems)
+void ListScreen::awake()
+{
+    // In the running app the screen is made after the launch's first frame;
+    // its pooled rows follow in a later turn of the event loop, so that the
+    // screen's first opening does not make them. Tests make them then.
+    if (platform().runtime().mode() == platform::Runtime::Mode::Real)
+        QTimer::singleShot(0, this, &ListScreen::makePools);
+}
+
+void ListScreen::makePools()
 {
     if (!_poolsetted)
         _poolsetted = PairsPanels.registerPools(ScrollPanel.item(), rowKinds());
+}
+
+void ListScreen::addPairs(const CostItemList &costItems)
+{
+    makePools();
     PairsPanels.clear();
     for (const std::shared_ptr<CostItem> &item : costItems)
         PairsPanels.append(item, sheetCurrency());

@@ -115,6 +115,7 @@ protected:
     // Closes the screen's dialogs when the screen closes.
     virtual void closeDialogs();
     void onLanguageChange() override;
+    void awake() override;
 
     // Takes the given sheet, else keeps the one on screen or makes a new one;
     // true when the sheet on screen is another one now. A sheet holds at most
@@ -156,7 +157,7 @@ protected:
         return SavedSheet::Of(*sheet);
     }
 
-    // Shows one row per item; the pools are registered on first use.
+    // Shows one row per item, the pools registered first if they are not yet.
     void addPairs(const CostItemList &costItems);
     // Adds the item to the sheet and its row to the list; false (and the
     // sheet as it was) when the list is full or no row could be taken.
@@ -191,6 +192,7 @@ private:
     };
     // What Undo puts back: the sheet, the open sheet and which rows were folded out.
     std::function<void()> keepScreen();
+    void makePools();
     void offerUndo(const QString &text, std::function<void()> undo);
     void startUndoTime();
     bool holdsUnsavedWork() const;
