@@ -137,11 +137,26 @@ def settle(app, timeout=5):
         before = now
 
 
+def still_extents(node, timeout=3):
+    """Where the node shows once two readings in a row agree: an animation
+    (a card folding, a list scrolling back) may still be carrying it, and a
+    person taps what has come to rest."""
+    component = node.accessible.queryComponent()
+    deadline = time.monotonic() + timeout
+    before = tuple(component.getExtents(pyatspi.DESKTOP_COORDS))
+    while True:
+        time.sleep(0.15)
+        now = tuple(component.getExtents(pyatspi.DESKTOP_COORDS))
+        if now == before or time.monotonic() > deadline:
+            return now
+        before = now
+
+
 def click(node):
     """A person's click at the middle of what the node shows."""
     if not node.showing:
         raise TreeError(f"{node.describe()} is not on the screen, so a person cannot tap it")
-    x, y, width, height = node.accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    x, y, width, height = still_extents(node)
     if width <= 0 or height <= 0:
         raise TreeError(f"{node.describe()} has no size on the screen ({width} x {height})")
     subprocess.run(["xdotool", "mousemove", str(x + width // 2), str(y + height // 2), "click", "1"],
