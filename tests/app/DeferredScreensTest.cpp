@@ -8,6 +8,7 @@
 #include "screens/converter/GeneralCalcsPanel.h"
 #include "screens/cost/CostCalculatorPanel.h"
 #include "screens/mix/MixIngredientsPanel.h"
+#include "screens/recipe/ReceiptGeneratorPage.h"
 #include "screens/rows/ItemRow.h"
 #include "screens/weight/WeightCalculatorPanel.h"
 #include "testkit/ScenePath.h"
@@ -92,6 +93,33 @@ TEST(DeferredScreens, ListScreensMakeTheirRowsBeforeTheyFirstShow)
         << rowsUnder(menu->costPanel) << " cost rows, " << rowsUnder(menu->mixPanel) << " blend rows";
     EXPECT_FALSE(menu->costPanel->isVisible());
     EXPECT_FALSE(menu->mixPanel->isVisible());
+    host.quit();
+}
+
+// The recipe sheet is made in the idle frames after the cost screen shows,
+// and its rows in a turn after it, so that its first opening finds them made.
+TEST(DeferredScreens, RecipeSheetMakesItsRowsBeforeItFirstShows)
+{
+    TempDir dataDir;
+    platform::AppHost host(deferringOptions(dataDir));
+    QString error;
+    ASSERT_TRUE(host.launch(&error)) << error.toStdString();
+    auto *menu = host.scene().findComponent<MainMenuUI>(true);
+    ASSERT_TRUE(menu);
+    ASSERT_TRUE(waitFor([&] { return menu->costPanel != nullptr; }));
+    menu->ShowCostCalsPanel();
+
+    ReceiptGeneratorPage *recipe = nullptr;
+    auto rowsMade = [&] {
+        recipe = recipe ? recipe : host.scene().findComponent<ReceiptGeneratorPage>(true);
+        return recipe && recipe->itemRows().size() == 20 && recipe->titleRows().size() == 3
+            && recipe->totalRows().size() == 3;
+    };
+    EXPECT_TRUE(waitFor(rowsMade));
+    ASSERT_TRUE(recipe);
+    EXPECT_FALSE(recipe->isVisible());
+    for (const ReceiptItemRowSlot *row : recipe->itemRows())
+        EXPECT_FALSE(row->isVisible());
     host.quit();
 }
 

@@ -2,7 +2,10 @@
 
 #include "core/NumberText.h"
 #include "platform/Platform.h"
+#include "platform/Runtime.h"
 #include "platform/Scene.h"
+
+#include <QTimer>
 
 #include <cmath>
 
@@ -39,6 +42,8 @@ Slot *ReceiptGeneratorPage::makeRow(QQmlComponent *templ)
 
 void ReceiptGeneratorPage::setPool()
 {
+    if (_poolsetted)
+        return;
     selectionTitles.clear();
     selectionTotals.clear();
     items.clear();
@@ -58,14 +63,18 @@ void ReceiptGeneratorPage::setPool()
 void ReceiptGeneratorPage::awake()
 {
     BatchCountInput.setText(NumberText::General(m_batchCount));
+    // In the running app the sheet is made in the idle frames after the cost
+    // screen shows; its rows follow in a later turn of the event loop, so
+    // that its first opening does not make them. Tests make them then.
+    if (platform().runtime().mode() == platform::Runtime::Mode::Real)
+        QTimer::singleShot(0, this, &ReceiptGeneratorPage::setPool);
 }
 
 void ReceiptGeneratorPage::SetPage(std::shared_ptr<CostFactsheet> factsheet, const QString &sheetName)
 {
     if (!factsheet)
         return;
-    if (!_poolsetted)
-        setPool();
+    setPool();
     _factsheet = std::move(factsheet);
     m_sheetName = sheetName;
     m_prices.load(platform().preferences());
