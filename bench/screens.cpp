@@ -7,6 +7,9 @@
 
 #include "BenchSheets.h"
 
+#include <QEventLoop>
+#include <QTimer>
+
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -17,7 +20,8 @@ struct Opening {
     bool fullCostSheet; // opened from a full 20-item cost sheet
     QStringList before; // taps that reach the screen the opening starts from
     QString open;
-    QString close; // back to where the opening starts
+    QString close;           // back to where the opening starts
+    bool afterALook = false; // tapped half a second after the start screen's first frame
 };
 
 const Opening openings[] = {
@@ -57,6 +61,13 @@ const Opening openings[] = {
      {QStringLiteral("mainMenuPanel/ShowSettingsPanel")},
      QStringLiteral("SettingsUI/ShowAboutPanel"),
      QStringLiteral("AboutPanel/SetPanel")},
+    {"CostExplanation",
+     "the cost screen's explanation, made by the tap, from the cost screen looked at for 0.5 s",
+     false,
+     {QStringLiteral("mainMenuPanel/ShowCostCalsPanel")},
+     QStringLiteral("CostCalculatorPanel/ShowInfoPanel"),
+     QStringLiteral("CostCalculatorPanel/InfoPanelClose"),
+     true},
     {"Recipe",
      "recipe sheet of a full 20-item cost sheet",
      true,
@@ -93,12 +104,22 @@ void reachStart(BenchScene &scene, const Opening &o)
         scene.secondsToFrame([&] { scene.tap(path); });
 }
 
+// A person looks at a screen that has just opened before tapping on it.
+void lookAtIt()
+{
+    QEventLoop looking;
+    QTimer::singleShot(500, &looking, &QEventLoop::quit);
+    looking.exec();
+}
+
 // The first opening of a launch: one sample per fresh scene, timed by hand.
 void openFirst(benchmark::State &state, const Opening &o)
 {
     for (auto _ : state) {
         BenchScene &scene = sceneFor(o, true);
         reachStart(scene, o);
+        if (o.afterALook)
+            lookAtIt();
         state.SetIterationTime(scene.secondsToFrame([&] { scene.tap(o.open); }));
         // The screen is there: its close control can be tapped.
         scene.tap(o.close);
