@@ -43,21 +43,32 @@ platform::AppHost::Options deferringOptions(const TempDir &dataDir)
     return options;
 }
 
-// In the running app the hidden screens are created after the first frame.
-TEST(DeferredScreens, ScreenChosenBeforeItExistsOpensOnceCreated)
-{
-    TempDir dataDir;
-    platform::AppHost host(deferringOptions(dataDir));
-    QString error;
-    ASSERT_TRUE(host.launch(&error)) << error.toStdString();
+// The scene launched as the running app launches it: real clock, hidden
+// screens made after the first frame.
+class DeferredScreens : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        QString error;
+        ASSERT_TRUE(host.launch(&error)) << error.toStdString();
+        menu = host.scene().findComponent<MainMenuUI>(true);
+        ASSERT_TRUE(menu);
+    }
+    void TearDown() override { host.quit(); }
 
-    auto *menu = host.scene().findComponent<MainMenuUI>(true);
-    ASSERT_TRUE(menu);
+    TempDir dataDir;
+    platform::AppHost host{deferringOptions(dataDir)};
+    MainMenuUI *menu = nullptr;
+};
+
+// In the running app the hidden screens are created after the first frame.
+TEST_F(DeferredScreens, ScreenChosenBeforeItExistsOpensOnceCreated)
+{
     menu->ShowWeightCalsPanel();
 
     ASSERT_TRUE(waitFor([&] { return menu->weightPanel && menu->weightPanel->isVisible(); }));
     EXPECT_TRUE(menu->weightPanel->isAwake());
-    EXPECT_FALSE(host.scene().findComponent<MainMenuUI>(true)->mainMenuPanel.isActive());
+    EXPECT_FALSE(menu->mainMenuPanel.isActive());
     ASSERT_TRUE(waitFor([&] { return menu->costPanel && menu->settingsPanel && menu->mixPanel; }));
     for (platform::SceneComponent *screen :
          std::initializer_list<platform::SceneComponent *>{menu->costPanel, menu->settingsPanel, menu->mixPanel}) {
@@ -65,7 +76,6 @@ TEST(DeferredScreens, ScreenChosenBeforeItExistsOpensOnceCreated)
         EXPECT_FALSE(screen->isVisible());
     }
     ASSERT_TRUE(waitFor([&] { return host.scene().findComponent<GeneralCalcsPanel>(true) != nullptr; }));
-    host.quit();
 }
 
 int rowsUnder(QQuickItem *item)
@@ -79,33 +89,20 @@ int rowsUnder(QQuickItem *item)
 // In the running app the list screens make their pooled rows in a turn of
 // the event loop after the screen is made, so that their first opening
 // finds them made.
-TEST(DeferredScreens, ListScreensMakeTheirRowsBeforeTheyFirstShow)
+TEST_F(DeferredScreens, ListScreensMakeTheirRowsBeforeTheyFirstShow)
 {
-    TempDir dataDir;
-    platform::AppHost host(deferringOptions(dataDir));
-    QString error;
-    ASSERT_TRUE(host.launch(&error)) << error.toStdString();
-    auto *menu = host.scene().findComponent<MainMenuUI>(true);
-    ASSERT_TRUE(menu);
     ASSERT_TRUE(waitFor([&] { return menu->costPanel && menu->mixPanel; }));
 
     EXPECT_TRUE(waitFor([&] { return rowsUnder(menu->costPanel) == 40 && rowsUnder(menu->mixPanel) == 20; }))
         << rowsUnder(menu->costPanel) << " cost rows, " << rowsUnder(menu->mixPanel) << " blend rows";
     EXPECT_FALSE(menu->costPanel->isVisible());
     EXPECT_FALSE(menu->mixPanel->isVisible());
-    host.quit();
 }
 
 // The recipe sheet is made in the idle frames after the cost screen shows,
 // and its rows in a turn after it, so that its first opening finds them made.
-TEST(DeferredScreens, RecipeSheetMakesItsRowsBeforeItFirstShows)
+TEST_F(DeferredScreens, RecipeSheetMakesItsRowsBeforeItFirstShows)
 {
-    TempDir dataDir;
-    platform::AppHost host(deferringOptions(dataDir));
-    QString error;
-    ASSERT_TRUE(host.launch(&error)) << error.toStdString();
-    auto *menu = host.scene().findComponent<MainMenuUI>(true);
-    ASSERT_TRUE(menu);
     ASSERT_TRUE(waitFor([&] { return menu->costPanel != nullptr; }));
     menu->ShowCostCalsPanel();
 
@@ -120,7 +117,6 @@ TEST(DeferredScreens, RecipeSheetMakesItsRowsBeforeItFirstShows)
     EXPECT_FALSE(recipe->isVisible());
     for (const ReceiptItemRowSlot *row : recipe->itemRows())
         EXPECT_FALSE(row->isVisible());
-    host.quit();
 }
 
 // In the running app a screen's seldom opened overlays are made by the
@@ -149,17 +145,11 @@ std::string caseName(const testing::TestParamInfo<OverlayCase> &info)
     return name;
 }
 
-class OverlayBeforeItIsMade : public testing::TestWithParam<OverlayCase> {};
+class OverlayBeforeItIsMade : public DeferredScreens, public testing::WithParamInterface<OverlayCase> {};
 
 TEST_P(OverlayBeforeItIsMade, ShowsOnTheFirstTap)
 {
     const OverlayCase &c = GetParam();
-    TempDir dataDir;
-    platform::AppHost host(deferringOptions(dataDir));
-    QString error;
-    ASSERT_TRUE(host.launch(&error)) << error.toStdString();
-    auto *menu = host.scene().findComponent<MainMenuUI>(true);
-    ASSERT_TRUE(menu);
     ASSERT_TRUE(waitFor([&] { return menu->weightPanel && menu->costPanel && menu->mixPanel; }));
 
     // No event runs between the screen showing and the tap.
@@ -197,7 +187,6 @@ TEST_P(OverlayBeforeItIsMade, ShowsOnTheFirstTap)
     ASSERT_TRUE(close);
     ASSERT_TRUE(QMetaObject::invokeMethod(close, "clicked"));
     EXPECT_FALSE(overlay->isVisible());
-    host.quit();
 }
 
 const OverlayCase overlayCases[] = {
